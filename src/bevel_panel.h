@@ -1,0 +1,16 @@
+// A panel framed by a 1-pixel raised outer bevel and a 1-pixel lowered inner
+// bevel: its content starts 2 pixels in on every side.
+#pragma once
+
+#include <QFrame>
+
+class BevelPanel : public QFrame {
+    Q_OBJECT
+public:
+    explicit BevelPanel(QWidget* parent = nullptr);
+
+    static constexpr int kBevelWidth = 2;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,46 @@
+// Placement rules of the main window and its command panel, as pure
+// functions of the sizes they depend on.
+#pragma once
+
+#include <QByteArray>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+namespace layout {
+
+inline constexpr QSize kClientSize{708, 766};
+
+// Where the window's outer corner goes so that its client area is centred on
+// the desktop (the bounding rectangle of all screens). Halves truncate toward
+// zero, so a desktop smaller than the window still gives a defined corner.
+QPoint DesktopCentre(const QRect& desktop, QSize client = kClientSize);
+
+// The platform plugin to ask Qt for, or an empty array to let Qt choose.
+// A Wayland client cannot place its own window, so where XWayland is also
+// there and the user made no choice, X11 keeps the window centred.
+QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display);
+
+struct LabelSizes {
+    QSize label1;  // "carthésiennes"
+    QSize label2;  // "Equations" over the Cartesian buttons
+    QSize label3;  // "Equations" over the polar buttons
+    QSize label4;  // "polaires"
+};
+
+inline constexpr int kButtonCount = 22;
+inline constexpr QSize kButtonSize{26, 22};
+inline constexpr QSize kExitButtonSize{56, 22};
+
+struct PanelLayout {
+    std::array<QRect, 4> labels;               // Label1 … Label4
+    std::array<QRect, kButtonCount> buttons;   // SpeedButton1 … SpeedButton22
+};
+
+// Every control of the command panel, in the panel's coordinates, from the
+// sizes the labels took for their text and the panel's width.
+PanelLayout LayOutPanel(const LabelSizes& labels, int panelWidth);
+
+} // namespace layout

@@ -1,0 +1,39 @@
+// A window in a process of its own, ended one way, so that a test can see
+// how the process ends. Prints "loop ended" when the event loop returns.
+#include "sinuvel_main.h"
+#include "testkit.h"
+
+#include "dispatch.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    const QString how = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    TWdMain window;
+    window.show();
+
+    if (how == QLatin1String("cancel-at-start")) {
+        AnswerNextDialog(QMessageBox::Cancel);
+        Dispatch(PlotFaultingSweep);
+    } else if (how == QLatin1String("cancel")) {
+        QTimer::singleShot(0, [] {
+            AnswerNextDialog(QMessageBox::Cancel);
+            Dispatch(PlotFaultingSweep);
+        });
+    } else if (how == QLatin1String("close")) {
+        QTimer::singleShot(0, [&window] { window.windowHandle()->close(); });
+    } else {
+        return 2;
+    }
+    // A program that did not end would hang the test; give up after a while.
+    QTimer::singleShot(20000, [] { QCoreApplication::exit(3); });
+    const int code = QApplication::exec();
+    std::puts("loop ended");
+    return code;
+}

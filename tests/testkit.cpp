@@ -1,0 +1,78 @@
+#include "testkit.h"
+
+#include "sinuvel_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr QSize kSurface{700, 700};
+
+curves::SurfaceGeometry GeometryFor(std::int32_t scale)
+{
+    curves::SurfaceGeometry g = curves::BoundsFor(kSurface.width(), kSurface.height());
+    g.Scale = scale;
+    return g;
+}
+
+auto BlackOn(QImage& image)
+{
+    return [&image](curves::Pixel p) {
+        if (image.valid(p.x, p.y))
+            image.setPixel(p.x, p.y, qRgb(0, 0, 0));
+    };
+}
+
+} // namespace
+
+QImage CreamSurface()
+{
+    QImage image(kSurface, QImage::Format_RGB32);
+    image.fill(qRgb(255, 251, 240));
+    return image;
+}
+
+QImage ExpectedPolar(int n)
+{
+    const curves::PolarCurve* curve = curves::FindPolar(n);
+    QImage image = CreamSurface();
+    curves::SweepPolar(*curve, GeometryFor(curve->scale), BlackOn(image));
+    return image;
+}
+
+QImage ExpectedCartesian(int n)
+{
+    const curves::CartesianCurve* curve = curves::FindCartesian(n);
+    QImage image = CreamSurface();
+    curves::SweepCartesian(*curve, GeometryFor(curve->scale), BlackOn(image));
+    return image;
+}
+
+void AnswerNextDialog(QMessageBox::StandardButton button, QString* text)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, [poll, button, text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        poll->deleteLater();
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+    poll->start(10);
+}
+
+void PlotFaultingSweep()
+{
+    InitBounds();
+    ClearImage();
+    PlotCanvas& canvas = WdMain->Img1->Canvas();
+    volatile double zero = 0.0;
+    curves::Sweep(1.0, 1.0, 10.0, [&](double p) {
+        const double v = p == kPointsBeforeFault + 1 ? 1.0 / zero : p;
+        return curves::Pixel{curves::ToPixel(v), 0};
+    }, [&](curves::Pixel p) { canvas.SetPixel(p.x, p.y, clBlack); });
+}

@@ -1,0 +1,50 @@
+// Placement rules of the window, as pure functions.
+#include "layout.h"
+
+#include <QTest>
+
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void desktopCentre_data()
+    {
+        QTest::addColumn<QRect>("desktop");
+        QTest::addColumn<QPoint>("corner");
+        QTest::newRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << QPoint(606, 157);
+        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << QPoint(329, 1);
+        // 1920 x 1080 with a 1280 x 1024 screen to its right: centred on both.
+        QTest::newRow("two monitors") << QRect(0, 0, 3200, 1080) << QPoint(1246, 157);
+        QTest::newRow("second monitor on the left") << QRect(-1280, 0, 3200, 1080) << QPoint(-34, 157);
+        // Halves of negative differences truncate toward zero.
+        QTest::newRow("smaller than the window") << QRect(0, 0, 640, 480) << QPoint(-34, -143);
+    }
+    void desktopCentre()
+    {
+        QFETCH(QRect, desktop);
+        QFETCH(QPoint, corner);
+        QCOMPARE(layout::DesktopCentre(desktop), corner);
+    }
+
+    void preferredPlatform_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<bool>("wayland");
+        QTest::addColumn<bool>("x11");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("Wayland with XWayland") << false << true << true << QByteArray("xcb");
+        QTest::newRow("Wayland alone") << false << true << false << QByteArray();
+        QTest::newRow("X11 alone") << false << false << true << QByteArray();
+        QTest::newRow("user's choice") << true << true << true << QByteArray();
+    }
+    void preferredPlatform()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(bool, wayland);
+        QFETCH(bool, x11);
+        QFETCH(QByteArray, platform);
+        QCOMPARE(layout::PreferredPlatform(chosen, wayland, x11), platform);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLayout)
+#include "tst_layout.moc"

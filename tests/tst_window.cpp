@@ -1,0 +1,184 @@
+// The main window and its surface, as real widgets.
+#include "sinuvel_main.h"
+#include "testkit.h"
+
+#include "dispatch.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <climits>
+#include <memory>
+
+class TestWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWdMain> window_;
+
+    const QImage& Picture() const { return window_->Img1->Picture(); }
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<TWdMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void fixedSizeWindow()
+    {
+        QCOMPARE(window_->size(), QSize(708, 766));
+        QCOMPARE(window_->minimumSize(), QSize(708, 766));
+        QCOMPARE(window_->maximumSize(), QSize(708, 766));
+        QCOMPARE(window_->windowTitle(), QStringLiteral(" Sinuvel - v1.05  by Vostrand"));
+        const Qt::WindowFlags flags = window_->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                    Qt::WindowCloseButtonHint})
+            QVERIFY(flags & hint);
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QRect>("inside");
+        QTest::newRow("Pa0") << "Pa0" << "WdMain" << QRect(0, 0, 708, 766) << QRect(2, 2, 704, 762);
+        QTest::newRow("Pa2") << "Pa2" << "Pa0" << QRect(2, 60, 704, 704) << QRect(2, 2, 700, 700);
+        QTest::newRow("Img1") << "Img1" << "Pa2" << QRect(2, 2, 700, 700) << QRect(0, 0, 700, 700);
+    }
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QRect, inside);
+        auto* control = window_->findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        QCOMPARE(control->geometry(), geometry);
+        QCOMPARE(control->contentsRect(), inside);
+    }
+
+    void startsWithPolarTwo()
+    {
+        QCOMPARE(Picture(), ExpectedPolar(2));
+        QCOMPARE(Surface().Scale, 240);
+    }
+
+    void boundsFollowTheImageControl()
+    {
+        InitBounds();
+        const curves::SurfaceGeometry g = Surface();
+        QCOMPARE(QRect(g.XMax, g.YMax, g.XCenter, g.YCenter), QRect(699, 699, 349, 349));
+    }
+
+    // Hiding, minimising and restoring keep the picture: the start-up
+    // drawing is not run again.
+    void formShowRunsOnce()
+    {
+        PlotPolar(5);
+        window_->hide();
+        window_->show();
+        window_->showMinimized();
+        window_->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QCOMPARE(Picture(), ExpectedPolar(5));
+    }
+
+    void clearPaintsEveryPixelCream()
+    {
+        ClearImage();
+        QCOMPARE(Picture(), CreamSurface());
+        const QColor corner = Picture().pixelColor(699, 699);
+        QCOMPARE(QList<int>({corner.red(), corner.green(), corner.blue()}), QList<int>({255, 251, 240}));
+    }
+
+    void pixelsOutsideAreIgnored_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::newRow("left") << QPoint(-1, 10);
+        QTest::newRow("above") << QPoint(10, -1);
+        QTest::newRow("right") << QPoint(700, 10);
+        QTest::newRow("below") << QPoint(10, 700);
+        QTest::newRow("far negative") << QPoint(INT_MIN, INT_MIN);
+        QTest::newRow("far positive") << QPoint(INT_MAX, INT_MAX);
+    }
+    void pixelsOutsideAreIgnored()
+    {
+        QFETCH(QPoint, point);
+        ClearImage();
+        WdMain->Img1->Canvas().SetPixel(point.x(), point.y(), clBlack);
+        QCOMPARE(Picture(), CreamSurface());
+    }
+
+    void pixelSetsExactlyOnePixel()
+    {
+        ClearImage();
+        WdMain->Img1->Canvas().SetPixel(699, 0, clBlack);
+        QImage expected = CreamSurface();
+        expected.setPixel(699, 0, qRgb(0, 0, 0));
+        QCOMPARE(Picture(), expected);
+    }
+
+    void drawingLeavesNoTraceOfTheLastCurve()
+    {
+        PlotPolar(9);
+        PlotPolar(1);
+        QCOMPARE(Picture(), ExpectedPolar(1));
+    }
+
+    void unknownCurveKeepsThePicture_data()
+    {
+        QTest::addColumn<int>("n");
+        for (int n : {INT_MIN, -1, 0, 10, INT_MAX})
+            QTest::addRow("%d", n) << n;
+    }
+    void unknownCurveKeepsThePicture()
+    {
+        QFETCH(int, n);
+        PlotPolar(n);
+        QCOMPARE(Picture(), ExpectedPolar(2));
+    }
+
+    // A fault ends the drawing where it stands and is reported; OK goes on,
+    // and the next command draws a whole picture.
+    void faultIsReportedAndOkGoesOn()
+    {
+        QString text;
+        AnswerNextDialog(QMessageBox::Ok, &text);
+        Dispatch(PlotFaultingSweep);
+        QCOMPARE(text, QStringLiteral("Division by zero"));
+        QImage partial = CreamSurface();
+        for (int x = 1; x <= kPointsBeforeFault; ++x)
+            partial.setPixel(x, 0, qRgb(0, 0, 0));
+        QCOMPARE(Picture(), partial);
+
+        PlotPolar(4);
+        QCOMPARE(Picture(), ExpectedPolar(4));
+    }
+
+    // How a process ends: each case runs a window in a process of its own.
+    void exits_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel in the error dialog") << "cancel";
+        QTest::newRow("Cancel before the event loop runs") << "cancel-at-start";
+        QTest::newRow("close request") << "close";
+    }
+    void exits()
+    {
+        QFETCH(QString, how);
+        QProcess child;
+        child.start(QStringLiteral(EXIT_CHILD), {how});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loop ended"));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
