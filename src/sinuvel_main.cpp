@@ -12,16 +12,43 @@ namespace {
 
 curves::SurfaceGeometry geometry;
 
-void PlotOnSurface(curves::Pixel p, PlotCanvas& canvas)
+// Starts a drawing: bounds, a cream surface, the curve's scale; then returns
+// what plots each of its points in black.
+auto BeginDrawing(std::int32_t scale)
 {
-    canvas.SetPixel(p.x, p.y, clBlack);
+    InitBounds();
+    ClearImage();
+    geometry.Scale = scale;
+    PlotCanvas& canvas = WdMain->Img1->Canvas();
+    return [&canvas](curves::Pixel p) { canvas.SetPixel(p.x, p.y, clBlack); };
 }
+
+QFont ButtonFont()
+{
+    QFont font(QStringLiteral("Cambria"));
+    font.setPixelSize(13);
+    font.setFixedPitch(false);
+    return font;
+}
+
+using Handler = void (TWdMain::*)();
+constexpr std::array<Handler, layout::kButtonCount> kHandlers = {
+    &TWdMain::SpeedButton1Click,  &TWdMain::SpeedButton2Click,  &TWdMain::SpeedButton3Click,
+    &TWdMain::SpeedButton4Click,  &TWdMain::SpeedButton5Click,  &TWdMain::SpeedButton6Click,
+    &TWdMain::SpeedButton7Click,  &TWdMain::SpeedButton8Click,  &TWdMain::SpeedButton9Click,
+    &TWdMain::SpeedButton10Click, &TWdMain::SpeedButton11Click, &TWdMain::SpeedButton12Click,
+    &TWdMain::SpeedButton13Click, &TWdMain::SpeedButton14Click, &TWdMain::SpeedButton15Click,
+    &TWdMain::SpeedButton16Click, &TWdMain::SpeedButton17Click, &TWdMain::SpeedButton18Click,
+    &TWdMain::SpeedButton19Click, &TWdMain::SpeedButton20Click, &TWdMain::SpeedButton21Click,
+    &TWdMain::SpeedButton22Click,
+};
 
 } // namespace
 
 TWdMain::TWdMain(QWidget* parent) : QWidget(parent)
 {
     setupUi(this);
+    SetUpPanel();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     WdMain = this;
@@ -31,6 +58,42 @@ TWdMain::~TWdMain()
 {
     if (WdMain == this)
         WdMain = nullptr;
+}
+
+std::array<QToolButton*, 22> TWdMain::Buttons() const
+{
+    return {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,
+            SpeedButton7,  SpeedButton8,  SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
+            SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton17, SpeedButton18,
+            SpeedButton19, SpeedButton20, SpeedButton21, SpeedButton22};
+}
+
+// What the form cannot say: the labels take the size of their text and the
+// buttons are placed after them; the buttons' font; who answers each click.
+void TWdMain::SetUpPanel()
+{
+    const std::array<QLabel*, 4> labels = {Label1, Label2, Label3, Label4};
+    for (QLabel* label : labels)
+        label->adjustSize();
+    const layout::PanelLayout placed = layout::LayOutPanel(
+        {Label1->size(), Label2->size(), Label3->size(), Label4->size()}, Pa1->width());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setGeometry(placed.labels[i]);
+
+    const QString cartesian = Label2->text() + u' ' + Label1->text() + u' ';
+    const QString polar = Label3->text() + u' ' + Label4->text() + u' ';
+    const QFont font = ButtonFont();
+    const std::array<QToolButton*, 22> buttons = Buttons();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QToolButton* button = buttons[i];
+        button->setGeometry(placed.buttons[i]);
+        button->setFont(font);
+        if (button != SpeedButton22)
+            button->setAccessibleName((i < 12 ? cartesian : polar) + button->text());
+        connect(button, &QToolButton::clicked, this, [this, handler = kHandlers[i]] {
+            Dispatch([this, handler] { (this->*handler)(); });
+        });
+    }
 }
 
 void TWdMain::showEvent(QShowEvent* event)
@@ -67,14 +130,43 @@ void ClearImage()
         canvas.Line(x, 0, x, geometry.YMax);
 }
 
+void PlotCartesian(int n)
+{
+    if (const curves::CartesianCurve* curve = curves::FindCartesian(n)) {
+        const auto plot = BeginDrawing(curve->scale);
+        curves::SweepCartesian(*curve, geometry, plot);
+    }
+}
+
 void PlotPolar(int n)
 {
-    const curves::PolarCurve* curve = curves::FindPolar(n);
-    if (!curve)
-        return;
-    InitBounds();
-    ClearImage();
-    geometry.Scale = curve->scale;
-    PlotCanvas& canvas = WdMain->Img1->Canvas();
-    curves::SweepPolar(*curve, geometry, [&canvas](curves::Pixel p) { PlotOnSurface(p, canvas); });
+    if (const curves::PolarCurve* curve = curves::FindPolar(n)) {
+        const auto plot = BeginDrawing(curve->scale);
+        curves::SweepPolar(*curve, geometry, plot);
+    }
 }
+
+void TWdMain::SpeedButton1Click() { PlotCartesian(1); }
+void TWdMain::SpeedButton2Click() { PlotCartesian(2); }
+void TWdMain::SpeedButton3Click() { PlotCartesian(3); }
+void TWdMain::SpeedButton4Click() { PlotCartesian(4); }
+void TWdMain::SpeedButton5Click() { PlotCartesian(5); }
+void TWdMain::SpeedButton6Click() { PlotCartesian(6); }
+void TWdMain::SpeedButton7Click() { PlotCartesian(7); }
+void TWdMain::SpeedButton8Click() { PlotCartesian(8); }
+void TWdMain::SpeedButton9Click() { PlotCartesian(9); }
+void TWdMain::SpeedButton10Click() { PlotCartesian(10); }
+void TWdMain::SpeedButton11Click() { PlotCartesian(11); }
+void TWdMain::SpeedButton12Click() { PlotCartesian(12); }
+void TWdMain::SpeedButton13Click() { PlotPolar(1); }
+void TWdMain::SpeedButton14Click() { PlotPolar(2); }
+void TWdMain::SpeedButton15Click() { PlotPolar(3); }
+void TWdMain::SpeedButton16Click() { PlotPolar(4); }
+void TWdMain::SpeedButton17Click() { PlotPolar(5); }
+void TWdMain::SpeedButton18Click() { PlotPolar(6); }
+void TWdMain::SpeedButton19Click() { PlotPolar(7); }
+void TWdMain::SpeedButton20Click() { PlotPolar(8); }
+void TWdMain::SpeedButton21Click() { PlotPolar(9); }
+
+// Closing the main window ends the program.
+void TWdMain::SpeedButton22Click() { WdMain->close(); }

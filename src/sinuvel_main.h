@@ -4,7 +4,10 @@
 #include "curves.h"
 #include "ui_sinuvel_main.h"
 
+#include <QToolButton>
 #include <QWidget>
+
+#include <array>
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -15,10 +18,39 @@ public:
     // Runs once, when the window is first shown, before its first paint.
     void FormShow();
 
+    // The command panel: Cartesian curves 1-12, polar curves 1-9, exit.
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton9Click();
+    void SpeedButton10Click();
+    void SpeedButton11Click();
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    void SpeedButton15Click();
+    void SpeedButton16Click();
+    void SpeedButton17Click();
+    void SpeedButton18Click();
+    void SpeedButton19Click();
+    void SpeedButton20Click();
+    void SpeedButton21Click();
+    void SpeedButton22Click();
+
+    // The panel's buttons in order, SpeedButton1 first.
+    std::array<QToolButton*, 22> Buttons() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void SetUpPanel();
+
     bool shownOnce_ = false;
 };
 
@@ -29,7 +61,9 @@ extern TWdMain* WdMain;
 void InitBounds();
 // Paints the whole surface cream.
 void ClearImage();
-// Clears the surface and draws polar curve n (1-9); any other n does nothing.
+// Clear the surface and draw Cartesian curve n (1-12) or polar curve n
+// (1-9); any other n does nothing.
+void PlotCartesian(int n);
 void PlotPolar(int n);
 
 // The geometry and Scale of the latest drawing.

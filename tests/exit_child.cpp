@@ -6,6 +6,7 @@
 #include "dispatch.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,6 +27,8 @@ int main(int argc, char* argv[])
             AnswerNextDialog(QMessageBox::Cancel);
             Dispatch(PlotFaultingSweep);
         });
+    } else if (how == QLatin1String("sortie")) {
+        QTimer::singleShot(0, [&window] { QTest::mouseClick(window.SpeedButton22, Qt::LeftButton); });
     } else if (how == QLatin1String("close")) {
         QTimer::singleShot(0, [&window] { window.windowHandle()->close(); });
     } else {

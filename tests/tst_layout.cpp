@@ -44,6 +44,28 @@ private slots:
         QFETCH(QByteArray, platform);
         QCOMPARE(layout::PreferredPlatform(chosen, wayland, x11), platform);
     }
+
+    // With the label sizes the designer saw, the panel is the designed one.
+    void panelWithDesignedLabels()
+    {
+        const layout::PanelLayout placed = layout::LayOutPanel(
+            {QSize(72, 15), QSize(52, 15), QSize(52, 15), QSize(41, 15)}, 704);
+        const std::array<QRect, 4> labels = {QRect(34, 32, 72, 15), QRect(34, 10, 52, 15),
+                                             QRect(322, 10, 52, 15), QRect(322, 31, 41, 15)};
+        QCOMPARE(placed.labels, labels);
+
+        const std::array<QPoint, layout::kButtonCount> corners = {{
+            {114, 6}, {144, 6}, {174, 6}, {204, 6}, {234, 6}, {264, 6},
+            {114, 32}, {144, 32}, {174, 32}, {204, 32}, {234, 32}, {264, 32},
+            {390, 6}, {420, 6}, {450, 6}, {480, 6},
+            {390, 32}, {420, 32}, {450, 32}, {480, 32},
+            {510, 19}, {638, 19},
+        }};
+        for (int i = 0; i < layout::kButtonCount; ++i) {
+            const QSize size = i == 21 ? QSize(56, 22) : QSize(26, 22);
+            QCOMPARE(placed.buttons[i], QRect(corners[i], size));
+        }
+    }
 };
 
 QTEST_APPLESS_MAIN(TestLayout)

@@ -1,0 +1,225 @@
+// The command panel of a real window: its controls, where the live default
+// font puts them, and what each button does when clicked.
+#include "sinuvel_main.h"
+#include "testkit.h"
+
+#include <QProcess>
+#include <QTest>
+
+#include <memory>
+#include <tuple>
+
+namespace {
+
+constexpr int kExit = 21; // index of SpeedButton22
+
+QString Family(int index)
+{
+    return index < 12 ? QStringLiteral("Equations carthésiennes ") : QStringLiteral("Equations polaires ");
+}
+
+// The curve number a button draws: its caption within its group.
+int CurveOf(int index)
+{
+    return index < 12 ? index + 1 : index - 11;
+}
+
+QImage ExpectedFor(int index)
+{
+    return index < 12 ? ExpectedCartesian(CurveOf(index)) : ExpectedPolar(CurveOf(index));
+}
+
+} // namespace
+
+class TestPanel : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TWdMain> window_;
+
+    QToolButton* Button(int index) const { return window_->Buttons()[index]; }
+    const QImage& Picture() const { return window_->Img1->Picture(); }
+
+private slots:
+    void init()
+    {
+        window_ = std::make_unique<TWdMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanup() { window_.reset(); }
+
+    void panel()
+    {
+        QCOMPARE(window_->Pa1->parentWidget(), window_->Pa0);
+        QCOMPARE(window_->Pa1->geometry(), QRect(2, 2, 704, 58));
+        QCOMPARE(window_->Pa1->contentsRect(), QRect(2, 2, 700, 54));
+        QVERIFY(window_->Pa1->autoFillBackground());
+        const QColor face = window_->Pa1->palette().color(QPalette::Window);
+        QCOMPARE(QList<int>({face.red(), face.green(), face.blue()}), QList<int>({255, 250, 234}));
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Label1") << "Label1" << "carthésiennes";
+        QTest::newRow("Label2") << "Label2" << "Equations";
+        QTest::newRow("Label3") << "Label3" << "Equations";
+        QTest::newRow("Label4") << "Label4" << "polaires";
+    }
+    void labels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        auto* label = window_->Pa1->findChild<QLabel*>(name);
+        QVERIFY(label);
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->size(), label->sizeHint());
+        QVERIFY(!label->autoFillBackground());
+        QVERIFY(!label->wordWrap());
+    }
+
+    void buttons_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("spoken");
+        for (int i = 0; i < kExit; ++i) {
+            const QString caption = QString::number(CurveOf(i));
+            QTest::addRow("SpeedButton%d", i + 1) << i << caption << QSize(26, 22) << Family(i) + caption;
+        }
+        QTest::newRow("SpeedButton22") << kExit << "Sortie" << QSize(56, 22) << "Sortie";
+    }
+    void buttons()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, caption);
+        QFETCH(QSize, size);
+        QFETCH(QString, spoken);
+        QToolButton* button = Button(index);
+        QCOMPARE(button->objectName(), QStringLiteral("SpeedButton%1").arg(index + 1));
+        QCOMPARE(button->parentWidget(), window_->Pa1);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->size(), size);
+        QCOMPARE(button->accessibleName().isEmpty() ? button->text() : button->accessibleName(), spoken);
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!button->isCheckable());
+        QVERIFY(!button->autoRepeat());
+        QVERIFY(!button->autoRaise());
+        QVERIFY(!button->group());
+        const QFont font = button->font();
+        QCOMPARE(font.family(), QStringLiteral("Cambria"));
+        QCOMPARE(font.pixelSize(), 13);
+        QVERIFY(!font.fixedPitch());
+        QVERIFY(font.resolveMask() & QFont::FamiliesResolved); // its own, not the panel's
+    }
+
+    // Whatever size the default font gives the labels, the placement rules
+    // hold and no two controls overlap.
+    void placementWithTheLiveFont()
+    {
+        const auto b = [this](int n) { return Button(n - 1)->geometry(); };
+        const QRect label1 = window_->Label1->geometry(), label2 = window_->Label2->geometry();
+        const QRect label3 = window_->Label3->geometry(), label4 = window_->Label4->geometry();
+        const int innerLeft = 2, innerTop = 2, innerRight = window_->Pa1->width() - 2;
+
+        QCOMPARE(label1.left(), innerLeft + 32);
+        QCOMPARE(label2.left(), innerLeft + 32);
+        QCOMPARE(b(1).left(), label1.right() + 1 + 8);
+        QCOMPARE(b(1).top(), innerTop + 4);
+        QCOMPARE(label3.left(), b(6).right() + 1 + 32);
+        QCOMPARE(label4.left(), label3.left());
+        QCOMPARE(b(13).left(), label3.right() + 1 + 16);
+        QCOMPARE(b(13).top(), b(1).top());
+        QCOMPARE(b(21).left(), b(16).right() + 1 + 4);
+        QCOMPARE(b(21).top(), b(13).top() + 13);
+        QCOMPARE(b(22).right() + 1, innerRight - 8);
+        QCOMPARE(b(22).top(), b(21).top());
+        // Rows of buttons 4 apart, columns 4 apart.
+        for (const auto& [first, last, below] : {std::tuple{1, 6, 7}, std::tuple{13, 16, 17}}) {
+            for (int n = first; n <= last; ++n) {
+                if (n > first)
+                    QCOMPARE(b(n).left(), b(n - 1).right() + 1 + 4);
+                QCOMPARE(b(n).top(), b(first).top());
+                QCOMPARE(b(n + below - first).topLeft(), b(n).bottomLeft() + QPoint(0, 1 + 4));
+            }
+        }
+        // The first headings centred on the first row, as integer halves.
+        QCOMPARE(label2.top() + label2.height() / 2, b(1).top() + b(1).height() / 2);
+        QCOMPARE(label3.top() + label3.height() / 2, b(13).top() + b(13).height() / 2);
+
+        QList<QWidget*> controls = {window_->Label1, window_->Label2, window_->Label3, window_->Label4};
+        for (QToolButton* button : window_->Buttons())
+            controls << button;
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY(window_->Pa1->contentsRect().contains(controls[i]->geometry()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+        }
+    }
+
+    // Each click replaces the picture with its curve; polar 9 beforehand
+    // scatters points everywhere, so any trace of it would show.
+    void clickDrawsItsCurve_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < kExit; ++i)
+            QTest::addRow("%s%d", i < 12 ? "cartesian " : "polar ", CurveOf(i)) << i;
+    }
+    void clickDrawsItsCurve()
+    {
+        QFETCH(int, index);
+        PlotPolar(9);
+        QTest::mouseClick(Button(index), Qt::LeftButton);
+        QCOMPARE(Picture(), ExpectedFor(index));
+    }
+
+    void polarTwoRedrawsTheStartUpPicture()
+    {
+        const QImage startUp = Picture();
+        QTest::mouseClick(window_->SpeedButton13, Qt::LeftButton);
+        QTest::mouseClick(window_->SpeedButton14, Qt::LeftButton);
+        QCOMPARE(Picture(), startUp);
+    }
+
+    // Only a left press and release on the same button is a click.
+    void clicksThatAreNot_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("mouseButton");
+        QTest::addColumn<bool>("releasedElsewhere");
+        QTest::newRow("released over another button") << Qt::LeftButton << true;
+        QTest::newRow("right button") << Qt::RightButton << false;
+        QTest::newRow("middle button") << Qt::MiddleButton << false;
+    }
+    void clicksThatAreNot()
+    {
+        QFETCH(Qt::MouseButton, mouseButton);
+        QFETCH(bool, releasedElsewhere);
+        QToolButton* pressed = window_->SpeedButton1;
+        // The pressed button holds the mouse, so the release comes to it,
+        // at a point over the other button.
+        const QPoint release = releasedElsewhere
+            ? pressed->mapFrom(window_->Pa1, window_->SpeedButton2->geometry().center())
+            : pressed->rect().center();
+        QTest::mousePress(pressed, mouseButton, {}, pressed->rect().center());
+        QTest::mouseRelease(pressed, mouseButton, {}, release);
+        QCOMPARE(Picture(), ExpectedPolar(2));
+        QVERIFY(!pressed->isDown());
+    }
+
+    void sortieEndsTheProgram()
+    {
+        QProcess child;
+        child.start(QStringLiteral(EXIT_CHILD), {QStringLiteral("sortie")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loop ended"));
+    }
+};
+
+QTEST_MAIN(TestPanel)
+#include "tst_panel.moc"
