@@ -96,13 +96,21 @@ void TWdMain::SetUpPanel()
     }
 }
 
+void TWdMain::setVisible(bool visible)
+{
+    // Placed before the first show creates the native window: only then does
+    // Qt take the position as the frame's outer corner.
+    if (visible && !shownOnce_)
+        move(layout::DesktopCentre(screen()->virtualGeometry()));
+    QWidget::setVisible(visible);
+}
+
 void TWdMain::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    move(layout::DesktopCentre(screen()->virtualGeometry()));
     Dispatch([this] { FormShow(); });
 }
 

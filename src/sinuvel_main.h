@@ -45,6 +45,8 @@ public:
     // The panel's buttons in order, SpeedButton1 first.
     std::array<QToolButton*, 22> Buttons() const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

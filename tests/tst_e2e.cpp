@@ -1,0 +1,248 @@
+// Sinuvel as a user meets it: the built program in a real X server with a
+// window manager, driven by real pointer events, watched through the window
+// manager's properties and screenshots of the screen.
+#include "layout.h"
+#include "testkit.h"
+
+#include <QColorSpace>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
+constexpr int kExitButton = 21;
+
+// A process of the test's own, ended with the test, even if the test dies.
+std::unique_ptr<QProcess> Start(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(env);
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    process->start(program, args);
+    return process;
+}
+
+void Stop(std::unique_ptr<QProcess>& process)
+{
+    if (!process)
+        return;
+    if (process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(3000)) {
+            process->kill();
+            process->waitForFinished(3000);
+        }
+    }
+    process.reset();
+}
+
+int CurveOf(int index)
+{
+    return index < 12 ? index + 1 : index - 11;
+}
+
+QImage ExpectedFor(int index)
+{
+    return index < 12 ? ExpectedCartesian(CurveOf(index)) : ExpectedPolar(CurveOf(index));
+}
+
+} // namespace
+
+class TestEndToEnd : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir runtime_;
+    QProcessEnvironment env_;
+    std::unique_ptr<QProcess> xvfb_, wm_, program_;
+    QString window_;        // the client window's id
+    QPoint client_;         // its top-left corner on the screen
+    QPoint surface_;        // the surface's corner in the client area
+    QList<QPoint> buttons_; // button centres in the client area
+
+    // Runs a command on the test's display and returns what it printed.
+    QByteArray Run(const QString& program, const QStringList& args, bool* ok = nullptr)
+    {
+        QProcess p;
+        p.setProcessEnvironment(env_);
+        p.start(program, args);
+        const bool done = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        if (ok)
+            *ok = done;
+        return p.readAllStandardOutput();
+    }
+
+    QByteArray Property(const QString& name) { return Run("xprop", {"-id", window_, name}); }
+
+    template <class Pred>
+    bool WaitFor(Pred done, int ms = 5000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > ms)
+                return false;
+            QTest::qSleep(20);
+        }
+        return true;
+    }
+
+    // The screen's pixels as they are: the colour space that the PNG names
+    // would make them differ from an image drawn by the project.
+    QImage Screen()
+    {
+        QImage screen = QImage::fromData(Run("import", {"-window", "root", "png:-"}), "PNG");
+        screen.setColorSpace(QColorSpace());
+        return screen;
+    }
+
+    QImage SurfaceOnScreen()
+    {
+        return Screen().copy(QRect(client_ + surface_, QSize(700, 700))).convertToFormat(QImage::Format_RGB32);
+    }
+
+    void Pointer(const QStringList& actions)
+    {
+        bool ok = false;
+        Run("xdotool", actions, &ok);
+        QVERIFY(ok);
+    }
+
+    void Click(int button)
+    {
+        const QPoint at = client_ + buttons_[button];
+        Pointer({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+        QVERIFY(runtime_.isValid());
+    }
+
+    void asAUserSeesIt_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("1366 x 768, Sortie") << QSize(1366, 768) << "Sortie";
+        QTest::newRow("1920 x 1080, close box") << QSize(1920, 1080) << "close box";
+    }
+    void asAUserSeesIt()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, ending);
+
+        env_ = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+            env_.remove(name);
+        env_.insert("QT_SCALE_FACTOR", "1");
+        env_.insert("XDG_RUNTIME_DIR", runtime_.path());
+
+        // A free display, reported by the server once it listens.
+        xvfb_ = Start("Xvfb", {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                               "-nolisten", "tcp", "-dpi", "96"},
+                      env_);
+        QVERIFY(WaitFor([&] { return xvfb_->canReadLine() || xvfb_->waitForReadyRead(50); }));
+        env_.insert("DISPLAY", ":" + QString::fromLatin1(xvfb_->readLine().trimmed()));
+
+        wm_ = Start("openbox", {}, env_);
+        QVERIFY(WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }));
+
+        const QList<QByteArray> probe = Run(QStringLiteral(E2E_PROBE), {}).split('\n');
+        QVERIFY(probe.size() > layout::kButtonCount);
+        const auto point = [](const QByteArray& line) {
+            const QList<QByteArray> xy = line.split(' ');
+            return QPoint(xy.value(0).toInt(), xy.value(1).toInt());
+        };
+        surface_ = point(probe[0]);
+        buttons_.clear();
+        for (int i = 1; i <= layout::kButtonCount; ++i)
+            buttons_ << point(probe[i]);
+
+        program_ = Start(QStringLiteral(SINUVEL), {}, env_);
+        QVERIFY(WaitFor([&] {
+            window_ = QString::fromLatin1(
+                Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(kCaption) + "$"})
+                    .trimmed());
+            return !window_.isEmpty() && Property("_NET_FRAME_EXTENTS").contains("=");
+        }));
+
+        // The window manager is told the size is fixed, and offers minimise
+        // but neither maximise nor resize.
+        const QByteArray hints = Property("WM_NORMAL_HINTS");
+        QVERIFY2(hints.contains("minimum size: 708 by 766") && hints.contains("maximum size: 708 by 766"), hints);
+        const QByteArray actions = Property("_NET_WM_ALLOWED_ACTIONS");
+        QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), actions);
+        for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+            QVERIFY2(!actions.contains(refused), actions);
+
+        // The outer frame's corner is where the placement rule puts it.
+        const QString info = QString::fromLatin1(Run("xwininfo", {"-id", window_}));
+        const auto absolute = [&](const char* axis) {
+            return QRegularExpression(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(axis))
+                .match(info).captured(1).toInt();
+        };
+        client_ = QPoint(absolute("X"), absolute("Y"));
+        const QList<QByteArray> extents = Property("_NET_FRAME_EXTENTS").split('=').value(1).split(',');
+        QCOMPARE(extents.size(), 4);
+        const QPoint frame = client_ - QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
+        QCOMPARE(frame, layout::DesktopCentre(QRect(QPoint(0, 0), screen)));
+
+        // The bottom of the surface is below a 768-pixel screen's edge, so
+        // pictures are compared on what the screen shows of them.
+        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, QSize(700, 700)))
+                                  .translated(-(client_ + surface_));
+        const auto crop = [&](const QImage& image) { return image.copy(visible); };
+        const auto shows = [&](const QImage& expected) {
+            return WaitFor([&] { return crop(SurfaceOnScreen()) == crop(expected); });
+        };
+        QVERIFY2(shows(ExpectedPolar(2)), "start-up picture");
+
+        for (int i = 0; i < kExitButton; ++i) {
+            Click(i);
+            QVERIFY2(shows(ExpectedFor(i)), qPrintable(QStringLiteral("button %1").arg(i + 1)));
+        }
+
+        // Pressed on one button and released over another: no command.
+        const QPoint from = client_ + buttons_[0], to = client_ + buttons_[1];
+        Pointer({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
+                 "mousemove", "--sync", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
+        QTest::qSleep(300);
+        QVERIFY(crop(SurfaceOnScreen()) == crop(ExpectedFor(kExitButton - 1)));
+
+        // Minimised and restored, the picture stays.
+        Pointer({"windowminimize", "--sync", window_});
+        QVERIFY(WaitFor([&] { return Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
+        Run("wmctrl", {"-i", "-a", window_});
+        QVERIFY(WaitFor([&] { return !Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
+        QVERIFY2(shows(ExpectedFor(kExitButton - 1)), "after restore");
+
+        if (ending == QLatin1String("Sortie"))
+            Click(kExitButton);
+        else
+            Run("wmctrl", {"-i", "-c", window_});
+        QVERIFY(program_->waitForFinished(10000));
+        QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program_->exitCode(), 0);
+    }
+
+    void cleanup()
+    {
+        Stop(program_);
+        Stop(wm_);
+        Stop(xvfb_);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "tst_e2e.moc"
