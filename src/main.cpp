@@ -13,6 +13,8 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", platform);
 
     QApplication app(argc, argv);
+    // Lets Wayland shells match the window to its desktop entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sinuvel.xpm")));
     TWdMain window;
     window.show();

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary DESTDIR and checks what a desktop
+# finds there, then builds the .deb and checks what it depends on.
+# Usage: install_check.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1 id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR="$stage/root" cmake --install "$build" --prefix /usr >/dev/null
+root=$stage/root/usr
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+[ -x "$root/bin/sinuvel" ] || fail "no bin/sinuvel"
+desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "desktop entry names another icon"
+for size in 32 48; do
+    png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
+    [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
+done
+if readelf -d "$root/bin/sinuvel" | grep -q 'libQt6Test'; then fail "the program links Qt Test"; fi
+
+(cd "$build" && cpack -G DEB -B "$stage/deb" >/dev/null)
+deb=$(ls "$stage"/deb/*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6widgets6 fonts-crosextra-caladea; do
+    [[ $depends == *"$need"* ]] || fail ".deb does not depend on $need: $depends"
+done
+[[ $depends != *libqt6test* ]] || fail ".deb depends on Qt Test: $depends"
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/sinuvel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"; do
+    [[ $contents == *" $path"* ]] || fail ".deb lacks $path"
+done
+echo "install and package: clean"
