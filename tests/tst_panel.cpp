@@ -3,7 +3,6 @@
 #include "sinuvel_main.h"
 #include "testkit.h"
 
-#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -208,16 +207,6 @@ private slots:
         QTest::mouseRelease(pressed, mouseButton, {}, release);
         QCOMPARE(Picture(), ExpectedPolar(2));
         QVERIFY(!pressed->isDown());
-    }
-
-    void sortieEndsTheProgram()
-    {
-        QProcess child;
-        child.start(QStringLiteral(EXIT_CHILD), {QStringLiteral("sortie")});
-        QVERIFY(child.waitForFinished(30000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
-        QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loop ended"));
     }
 };
 

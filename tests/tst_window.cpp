@@ -130,16 +130,25 @@ private slots:
         QCOMPARE(Picture(), ExpectedPolar(1));
     }
 
+    // A curve number outside its family draws nothing and raises nothing.
     void unknownCurveKeepsThePicture_data()
     {
+        QTest::addColumn<bool>("polar");
         QTest::addColumn<int>("n");
+        for (int n : {INT_MIN, -1, 0, 13, INT_MAX})
+            QTest::addRow("cartesian %d", n) << false << n;
         for (int n : {INT_MIN, -1, 0, 10, INT_MAX})
-            QTest::addRow("%d", n) << n;
+            QTest::addRow("polar %d", n) << true << n;
     }
     void unknownCurveKeepsThePicture()
     {
+        QFETCH(bool, polar);
         QFETCH(int, n);
-        PlotPolar(n);
+        try {
+            polar ? PlotPolar(n) : PlotCartesian(n);
+        } catch (...) {
+            QFAIL("raised");
+        }
         QCOMPARE(Picture(), ExpectedPolar(2));
     }
 
@@ -167,6 +176,7 @@ private slots:
         QTest::newRow("Cancel in the error dialog") << "cancel";
         QTest::newRow("Cancel before the event loop runs") << "cancel-at-start";
         QTest::newRow("close request") << "close";
+        QTest::newRow("Sortie") << "sortie";
     }
     void exits()
     {
