@@ -47,9 +47,23 @@ inline constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 [[noreturn]] void ThrowFault(int raised);
 
+// The flags raised since they were last cleared, of those trapped.
+inline int RaisedFaults()
+{
+#if defined(__x86_64__)
+    // Double arithmetic on x86-64 runs on SSE only, whose flags are in MXCSR
+    // at the same bits as FE_*. fetestexcept also reads the x87 status word,
+    // and that read stalls the pipeline at every sample: it cost half of a
+    // sweep's time.
+    return int(__builtin_ia32_stmxcsr()) & kTrappedFaults;
+#else
+    return std::fetestexcept(kTrappedFaults);
+#endif
+}
+
 inline void ThrowIfFaulted()
 {
-    if (const int raised = std::fetestexcept(kTrappedFaults)) [[unlikely]]
+    if (const int raised = RaisedFaults()) [[unlikely]]
         ThrowFault(raised);
 }
 

@@ -3,30 +3,37 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <cstdlib>
-#include <utility>
+#include <algorithm>
+#include <bit>
 
-void PlotCanvas::Line(int x1, int y1, int x2, int y2)
+void PlotCanvas::Fill()
 {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        Put(x1, y1, pen_);
-        if (x1 == x2 && y1 == y2)
-            return;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
+    const std::size_t pixels = std::size_t(stride_) * height_;
+    if (filled_ && background_ == pen_) {
+        for (std::size_t word = 0; word < setRuns_.size(); ++word) {
+            for (std::uint64_t runs = setRuns_[word]; runs != 0; runs &= runs - 1) {
+                const std::size_t first = (word * 64 + std::size_t(std::countr_zero(runs))) * kRun;
+                std::fill_n(bits_ + first, std::min<std::size_t>(kRun, pixels - first), pen_);
+            }
         }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
+    } else {
+        std::fill_n(bits_, pixels, pen_);
+        background_ = pen_;
+        filled_ = true;
     }
+    std::fill(setRuns_.begin(), setRuns_.end(), 0);
+    MarkDirty();
+}
+
+void PlotCanvas::Attach(QImage& bitmap)
+{
+    // bits() detaches the bitmap from any copy taken of Picture() since.
+    bits_ = reinterpret_cast<QRgb*>(bitmap.bits());
+    stride_ = std::uint32_t(bitmap.bytesPerLine() / int(sizeof(QRgb)));
+    width_ = std::uint32_t(bitmap.width());
+    height_ = std::uint32_t(bitmap.height());
+    const std::size_t runs = (std::size_t(stride_) * height_ + kRun - 1) / kRun;
+    setRuns_.resize((runs + 63) / 64);
 }
 
 void PlotCanvas::MarkDirty()
@@ -44,14 +51,12 @@ PlotCanvas& PlotImage::Canvas()
 {
     if (bitmap_.isNull()) {
         bitmap_ = QImage(size(), QImage::Format_RGB32);
-        bitmap_.fill(Qt::black);
+        canvas_.Attach(bitmap_);
+        canvas_.SetPenColor(clBlack);
+        canvas_.Fill();
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
-    // bits() detaches the bitmap from any copy taken of Picture() since.
-    canvas_.bits_ = reinterpret_cast<QRgb*>(bitmap_.bits());
-    canvas_.stride_ = std::size_t(bitmap_.bytesPerLine()) / sizeof(QRgb);
-    canvas_.width_ = std::uint32_t(bitmap_.width());
-    canvas_.height_ = std::uint32_t(bitmap_.height());
+    canvas_.Attach(bitmap_);
     return canvas_;
 }
 

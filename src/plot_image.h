@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 // A colour as the curve routines name it: 24 bits stored as $00BBGGRR.
 using TColor = std::uint32_t;
@@ -23,39 +24,51 @@ class PlotImage;
 // mark the control for repaint; nothing reaches the screen until the next
 // paint. Take the canvas afresh for each drawing: it writes through a pointer
 // that Canvas() renews.
+//
+// A curve touches a small part of the 2 MB bitmap, so the canvas remembers
+// which runs of 16 pixels (one cache line each) it set since the bitmap was
+// last painted one colour: painting it that colour again rewrites just those
+// runs, which the curve has just left in the cache, instead of the whole
+// bitmap from memory.
 class PlotCanvas {
 public:
     void SetPenColor(TColor colour) { pen_ = ToQRgb(colour); }
 
-    // A solid 1-pixel line in the pen colour, both end points included.
-    void Line(int x1, int y1, int x2, int y2);
+    // Paints every pixel of the bitmap in the pen colour.
+    void Fill();
 
     // Sets one pixel; a point outside the bitmap is ignored.
     void SetPixel(std::int32_t x, std::int32_t y, TColor colour)
     {
-        Put(x, y, ToQRgb(colour));
+        if (static_cast<std::uint32_t>(x) < width_ && static_cast<std::uint32_t>(y) < height_) {
+            const std::uint32_t offset = std::uint32_t(y) * stride_ + std::uint32_t(x);
+            bits_[offset] = ToQRgb(colour);
+            const std::uint32_t run = offset / kRun;
+            setRuns_[run / 64] |= std::uint64_t(1) << (run % 64);
+            if (!dirty_)
+                MarkDirty();
+        }
     }
 
 private:
     friend class PlotImage;
 
-    void Put(std::int32_t x, std::int32_t y, QRgb rgb)
-    {
-        if (static_cast<std::uint32_t>(x) < width_ && static_cast<std::uint32_t>(y) < height_) {
-            bits_[std::size_t(y) * stride_ + std::size_t(x)] = rgb;
-            if (!dirty_)
-                MarkDirty();
-        }
-    }
+    static constexpr std::uint32_t kRun = 16;
+
+    void Attach(QImage& bitmap);
     void MarkDirty();
 
     PlotImage* owner_ = nullptr;
     QRgb* bits_ = nullptr;
-    std::size_t stride_ = 0;
+    std::uint32_t stride_ = 0;
     std::uint32_t width_ = 0;
     std::uint32_t height_ = 0;
     bool dirty_ = false;
     QRgb pen_ = ToQRgb(clBlack);
+    // Once filled, the bitmap is background_ but for the runs set here.
+    bool filled_ = false;
+    QRgb background_ = 0;
+    std::vector<std::uint64_t> setRuns_;
 };
 
 class PlotImage : public QWidget {

@@ -134,8 +134,7 @@ void ClearImage()
 {
     PlotCanvas& canvas = WdMain->Img1->Canvas();
     canvas.SetPenColor(clCream);
-    for (int x = 0; x <= geometry.XMax; ++x)
-        canvas.Line(x, 0, x, geometry.YMax);
+    canvas.Fill();
 }
 
 void PlotCartesian(int n)

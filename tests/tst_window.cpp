@@ -96,6 +96,28 @@ private slots:
         QCOMPARE(QList<int>({corner.red(), corner.green(), corner.blue()}), QList<int>({255, 251, 240}));
     }
 
+    // The clear rewrites only what was drawn since the last one: whatever
+    // was set, nothing of it may survive.
+    void clearRemovesEveryPointSet_data()
+    {
+        QTest::addColumn<QRect>("drawn");
+        QTest::newRow("every pixel") << QRect(0, 0, 700, 700);
+        QTest::newRow("first pixel") << QRect(0, 0, 1, 1);
+        QTest::newRow("last pixel") << QRect(699, 699, 1, 1);
+        QTest::newRow("last column") << QRect(699, 0, 1, 700);
+    }
+    void clearRemovesEveryPointSet()
+    {
+        QFETCH(QRect, drawn);
+        ClearImage();
+        PlotCanvas& canvas = WdMain->Img1->Canvas();
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+                canvas.SetPixel(x, y, clBlack);
+        ClearImage();
+        QCOMPARE(Picture(), CreamSurface());
+    }
+
     void pixelsOutsideAreIgnored_data()
     {
         QTest::addColumn<QPoint>("point");
