@@ -8,6 +8,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -46,40 +52,6 @@ void SweepOf(const Curve& c, Plot plot)
         curves::SweepPolar(*curves::FindPolar(c.n), g, plot);
 }
 
-void Command(benchmark::State& state, Curve c)
-{
-    for (auto _ : state) {
-        if (c.family == Family::Cartesian)
-            PlotCartesian(c.n);
-        else
-            PlotPolar(c.n);
-    }
-    benchmark::DoNotOptimize(WdMain->Img1->Picture().constBits());
-}
-
-void Floor(benchmark::State& state, Curve c)
-{
-    std::vector<curves::Pixel> pixels(70000);
-    for (auto _ : state) {
-        curves::Pixel* out = pixels.data();
-        SweepOf(c, [&out](curves::Pixel p) { *out++ = p; });
-        benchmark::DoNotOptimize(pixels.data());
-        benchmark::ClobberMemory();
-    }
-}
-
-void Naive(benchmark::State& state, Curve c)
-{
-    QImage image(700, 700, QImage::Format_RGB32);
-    for (auto _ : state) {
-        image.fill(QColor(255, 251, 240));
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        SweepOf(c, [&painter](curves::Pixel p) { painter.drawPoint(p.x, p.y); });
-    }
-    benchmark::DoNotOptimize(image.constBits());
-}
-
 void Draw(const Curve& c)
 {
     if (c.family == Family::Cartesian)
@@ -88,25 +60,105 @@ void Draw(const Curve& c)
         PlotPolar(c.n);
 }
 
-// Clearing the picture a curve left.
-void ClearAfter(benchmark::State& state, Curve c)
+// The floor: the same sweep into a plain array, no surface.
+void SweepToArray(const Curve& c, std::vector<curves::Pixel>& pixels)
 {
-    for (auto _ : state) {
-        state.PauseTiming();
-        Draw(c);
-        state.ResumeTiming();
-        ClearImage();
-    }
-    benchmark::DoNotOptimize(WdMain->Img1->Picture().constBits());
+    curves::Pixel* out = pixels.data();
+    SweepOf(c, [&out](curves::Pixel p) { *out++ = p; });
+    benchmark::DoNotOptimize(pixels.data());
+    benchmark::ClobberMemory();
 }
 
-void FullFill(benchmark::State& state)
+// One pixel at a time through QPainter, onto an image like the surface.
+void PaintPointByPoint(const Curve& c, QImage& image)
 {
+    image.fill(QColor(255, 251, 240));
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    SweepOf(c, [&painter](curves::Pixel p) { painter.drawPoint(p.x, p.y); });
+}
+
+template <class F>
+double Microseconds(F&& f)
+{
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The command as a click runs it (clearing the same curve drawn before),
+// the clear of that curve alone, the floor and the naive canvas, one after
+// the other in every iteration, so that a slow spell of the machine falls
+// on all of them alike. Each one's fastest time goes into a counter.
+void Curves(benchmark::State& state, Curve c)
+{
+    std::vector<curves::Pixel> pixels(70000);
     QImage image(700, 700, QImage::Format_RGB32);
+    double command = 1e300, clear = 1e300, floor = 1e300, naive = 1e300;
+    Draw(c);
     for (auto _ : state) {
-        std::fill_n(reinterpret_cast<QRgb*>(image.bits()), 700 * 700, QRgb(0xfffffbf0));
-        benchmark::ClobberMemory();
+        command = std::min(command, Microseconds([&] { Draw(c); }));
+        clear = std::min(clear, Microseconds(ClearImage));
+        Draw(c);
+        floor = std::min(floor, Microseconds([&] { SweepToArray(c, pixels); }));
+        naive = std::min(naive, Microseconds([&] { PaintPointByPoint(c, image); }));
     }
+    state.counters["command"] = command;
+    state.counters["clear"] = clear;
+    state.counters["floor"] = floor;
+    state.counters["naive"] = naive;
+}
+
+// Keeps, for each benchmark, its fastest repetition: on a shared machine
+// noise only ever adds time, so the minimum is the steadiest figure.
+class Fastest : public benchmark::BenchmarkReporter {
+public:
+    std::map<std::string, double> us;
+
+    bool ReportContext(const Context&) override { return true; }
+
+    void Keep(const std::string& name, double t)
+    {
+        const auto [it, fresh] = us.try_emplace(name, t);
+        if (!fresh)
+            it->second = std::min(it->second, t);
+    }
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            for (const auto& [counter, value] : run.counters)
+                Keep(counter + name.substr(name.find('/')), value);
+        }
+        std::fputc('.', stderr);
+    }
+};
+
+void PrintTable(const std::map<std::string, double>& us)
+{
+    std::printf("%u cores; times in microseconds, the fastest of interleaved repetitions\n\n",
+                std::thread::hardware_concurrency());
+    std::printf("%-14s %10s %10s %14s %10s %12s\n", "curve", "command", "floor", "command/floor", "clear",
+                "naive/floor");
+    double worst = 0;
+    std::string worstName;
+    double worstClear = 0;
+    for (const Curve& c : AllCurves()) {
+        const std::string name = Name(c);
+        const double command = us.at("command/" + name), floor = us.at("floor/" + name);
+        const double clear = us.at("clear/" + name), naive = us.at("naive/" + name);
+        std::printf("%-14s %10.1f %10.1f %14.3f %10.1f %12.2f\n", name.c_str(), command, floor, command / floor,
+                    clear, naive / floor);
+        if (command / floor > worst) {
+            worst = command / floor;
+            worstName = name;
+        }
+        worstClear = std::max(worstClear, clear);
+    }
+    std::printf("\nclear after a curve: at most %.1f us\n", worstClear);
+    std::printf("worst command/floor ratio: %.3f (%s)\n", worst, worstName.c_str());
 }
 
 } // namespace
@@ -118,17 +170,14 @@ int main(int argc, char* argv[])
     TWdMain window;
     window.show();
 
-    for (const Curve& c : AllCurves()) {
-        benchmark::RegisterBenchmark(("command/" + Name(c)).c_str(), Command, c)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("floor/" + Name(c)).c_str(), Floor, c)->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("naive/" + Name(c)).c_str(), Naive, c)->Unit(benchmark::kMicrosecond);
-    }
     for (const Curve& c : AllCurves())
-        benchmark::RegisterBenchmark(("clear/" + Name(c)).c_str(), ClearAfter, c)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("fill", FullFill)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("curve/" + Name(c)).c_str(), Curves, c)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    Fastest fastest;
+    benchmark::RunSpecifiedBenchmarks(&fastest);
     benchmark::Shutdown();
+    std::fputc('\n', stderr);
+    PrintTable(fastest.us);
     return 0;
 }

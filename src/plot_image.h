@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,20 +41,32 @@ public:
     // Sets one pixel; a point outside the bitmap is ignored.
     void SetPixel(std::int32_t x, std::int32_t y, TColor colour)
     {
-        if (static_cast<std::uint32_t>(x) < width_ && static_cast<std::uint32_t>(y) < height_) {
-            const std::uint32_t offset = std::uint32_t(y) * stride_ + std::uint32_t(x);
-            bits_[offset] = ToQRgb(colour);
-            const std::uint32_t run = offset / kRun;
-            setRuns_[run / 64] |= std::uint64_t(1) << (run % 64);
-            if (!dirty_)
-                MarkDirty();
-        }
+        if (Inside(x, y))
+            Put(Offset(x, y), ToQRgb(colour));
     }
 
 private:
     friend class PlotImage;
+    friend class PointBatch;
 
     static constexpr std::uint32_t kRun = 16;
+
+    bool Inside(std::int32_t x, std::int32_t y) const
+    {
+        return static_cast<std::uint32_t>(x) < width_ && static_cast<std::uint32_t>(y) < height_;
+    }
+    std::uint32_t Offset(std::int32_t x, std::int32_t y) const
+    {
+        return std::uint32_t(y) * stride_ + std::uint32_t(x);
+    }
+    void Put(std::uint32_t offset, QRgb rgb)
+    {
+        bits_[offset] = rgb;
+        const std::uint32_t run = offset / kRun;
+        setRuns_[run / 64] |= std::uint64_t(1) << (run % 64);
+        if (!dirty_)
+            MarkDirty();
+    }
 
     void Attach(QImage& bitmap);
     void MarkDirty();
@@ -69,6 +82,44 @@ private:
     bool filled_ = false;
     QRgb background_ = 0;
     std::vector<std::uint64_t> setRuns_;
+};
+
+// The points of one drawing, all in one colour, set as SetPixel would set
+// them but written in groups. A sweep's arithmetic waits at every sample for
+// the stores before it, and a store into the 2 MB bitmap usually misses the
+// cache; queued, each point's cache line is fetched as soon as the point is
+// known and the group's stores overlap. The destructor writes what is still
+// queued, so a drawing cut short keeps every point plotted before the cut.
+class PointBatch {
+public:
+    PointBatch(PlotCanvas& canvas, TColor colour) : canvas_(canvas), rgb_(ToQRgb(colour)) {}
+    PointBatch(const PointBatch&) = delete;
+    PointBatch& operator=(const PointBatch&) = delete;
+    ~PointBatch() { Flush(); }
+
+    void Add(std::int32_t x, std::int32_t y)
+    {
+        if (!canvas_.Inside(x, y))
+            return;
+        const std::uint32_t offset = canvas_.Offset(x, y);
+        __builtin_prefetch(canvas_.bits_ + offset, 1);
+        queued_[count_++] = offset;
+        if (count_ == queued_.size())
+            Flush();
+    }
+
+    void Flush()
+    {
+        for (std::size_t i = 0; i < count_; ++i)
+            canvas_.Put(queued_[i], rgb_);
+        count_ = 0;
+    }
+
+private:
+    PlotCanvas& canvas_;
+    const QRgb rgb_;
+    std::array<std::uint32_t, 64> queued_;
+    std::size_t count_ = 0;
 };
 
 class PlotImage : public QWidget {

@@ -13,21 +13,30 @@ namespace {
 curves::SurfaceGeometry geometry;
 
 // Starts a drawing: bounds, a cream surface, the curve's scale; then returns
-// what plots each of its points in black.
-auto BeginDrawing(std::int32_t scale)
+// what plots its points in black.
+PointBatch BeginDrawing(std::int32_t scale)
 {
     InitBounds();
     ClearImage();
     geometry.Scale = scale;
-    PlotCanvas& canvas = WdMain->Img1->Canvas();
-    return [&canvas](curves::Pixel p) { canvas.SetPixel(p.x, p.y, clBlack); };
+    return PointBatch(WdMain->Img1->Canvas(), clBlack);
+}
+
+auto Plotting(PointBatch& points)
+{
+    return [&points](curves::Pixel p) { points.Add(p.x, p.y); };
 }
 
 QFont ButtonFont()
 {
-    QFont font(QStringLiteral("Cambria"));
+    QFont font;
+    // Caladea is the metric-compatible stand-in that Debian ships for Cambria.
+    font.setFamilies({QStringLiteral("Cambria"), QStringLiteral("Caladea")});
     font.setPixelSize(13);
     font.setFixedPitch(false);
+    // The captions are digits and "Sortie": no glyph needs another font, and
+    // not looking for fallbacks spares a font-sort at start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
@@ -140,16 +149,16 @@ void ClearImage()
 void PlotCartesian(int n)
 {
     if (const curves::CartesianCurve* curve = curves::FindCartesian(n)) {
-        const auto plot = BeginDrawing(curve->scale);
-        curves::SweepCartesian(*curve, geometry, plot);
+        PointBatch points = BeginDrawing(curve->scale);
+        curves::SweepCartesian(*curve, geometry, Plotting(points));
     }
 }
 
 void PlotPolar(int n)
 {
     if (const curves::PolarCurve* curve = curves::FindPolar(n)) {
-        const auto plot = BeginDrawing(curve->scale);
-        curves::SweepPolar(*curve, geometry, plot);
+        PointBatch points = BeginDrawing(curve->scale);
+        curves::SweepPolar(*curve, geometry, Plotting(points));
     }
 }
 

@@ -69,10 +69,10 @@ void PlotFaultingSweep()
 {
     InitBounds();
     ClearImage();
-    PlotCanvas& canvas = WdMain->Img1->Canvas();
+    PointBatch points(WdMain->Img1->Canvas(), clBlack);
     volatile double zero = 0.0;
     curves::Sweep(1.0, 1.0, 10.0, [&](double p) {
         const double v = p == kPointsBeforeFault + 1 ? 1.0 / zero : p;
         return curves::Pixel{curves::ToPixel(v), 0};
-    }, [&](curves::Pixel p) { canvas.SetPixel(p.x, p.y, clBlack); });
+    }, [&](curves::Pixel p) { points.Add(p.x, p.y); });
 }
