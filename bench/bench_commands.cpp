@@ -86,43 +86,61 @@ double Microseconds(F&& f)
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
+double Median(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
 // The command as a click runs it (clearing the same curve drawn before),
 // the clear of that curve alone, the floor and the naive canvas, one after
 // the other in every iteration, so that a slow spell of the machine falls
-// on all of them alike. Each one's fastest time goes into a counter.
+// on all of them alike. The times are each one's fastest; the ratios are
+// the medians of those taken within each iteration.
 void Curves(benchmark::State& state, Curve c)
 {
     std::vector<curves::Pixel> pixels(70000);
     QImage image(700, 700, QImage::Format_RGB32);
     double command = 1e300, clear = 1e300, floor = 1e300, naive = 1e300;
+    std::vector<double> overFloor, naiveOverFloor;
     Draw(c);
     for (auto _ : state) {
-        command = std::min(command, Microseconds([&] { Draw(c); }));
+        const double commandUs = Microseconds([&] { Draw(c); });
         clear = std::min(clear, Microseconds(ClearImage));
         Draw(c);
-        floor = std::min(floor, Microseconds([&] { SweepToArray(c, pixels); }));
-        naive = std::min(naive, Microseconds([&] { PaintPointByPoint(c, image); }));
+        const double floorUs = Microseconds([&] { SweepToArray(c, pixels); });
+        const double naiveUs = Microseconds([&] { PaintPointByPoint(c, image); });
+        command = std::min(command, commandUs);
+        floor = std::min(floor, floorUs);
+        naive = std::min(naive, naiveUs);
+        overFloor.push_back(commandUs / floorUs);
+        naiveOverFloor.push_back(naiveUs / floorUs);
     }
     state.counters["command"] = command;
     state.counters["clear"] = clear;
     state.counters["floor"] = floor;
     state.counters["naive"] = naive;
+    state.counters["ratio"] = Median(overFloor);
+    state.counters["naiveratio"] = Median(naiveOverFloor);
 }
 
-// Keeps, for each benchmark, its fastest repetition: on a shared machine
-// noise only ever adds time, so the minimum is the steadiest figure.
+// Keeps, for each figure, the fastest time over the repetitions (on a
+// shared machine noise only ever adds time) and the median ratio.
 class Fastest : public benchmark::BenchmarkReporter {
 public:
-    std::map<std::string, double> us;
+    std::map<std::string, std::vector<double>> values;
+
+    std::map<std::string, double> Figures() const
+    {
+        std::map<std::string, double> figures;
+        for (const auto& [name, v] : values)
+            figures[name] = name.find("ratio") != std::string::npos ? Median(v) : *std::min_element(v.begin(), v.end());
+        return figures;
+    }
 
     bool ReportContext(const Context&) override { return true; }
 
-    void Keep(const std::string& name, double t)
-    {
-        const auto [it, fresh] = us.try_emplace(name, t);
-        if (!fresh)
-            it->second = std::min(it->second, t);
-    }
+    void Keep(const std::string& name, double t) { values[name].push_back(t); }
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
@@ -138,7 +156,8 @@ public:
 
 void PrintTable(const std::map<std::string, double>& us)
 {
-    std::printf("%u cores; times in microseconds, the fastest of interleaved repetitions\n\n",
+    std::printf("%u cores; times in microseconds, the fastest of interleaved repetitions;\n"
+                "ratios the median of those measured side by side\n\n",
                 std::thread::hardware_concurrency());
     std::printf("%-14s %10s %10s %14s %10s %12s\n", "curve", "command", "floor", "command/floor", "clear",
                 "naive/floor");
@@ -148,11 +167,11 @@ void PrintTable(const std::map<std::string, double>& us)
     for (const Curve& c : AllCurves()) {
         const std::string name = Name(c);
         const double command = us.at("command/" + name), floor = us.at("floor/" + name);
-        const double clear = us.at("clear/" + name), naive = us.at("naive/" + name);
-        std::printf("%-14s %10.1f %10.1f %14.3f %10.1f %12.2f\n", name.c_str(), command, floor, command / floor,
-                    clear, naive / floor);
-        if (command / floor > worst) {
-            worst = command / floor;
+        const double clear = us.at("clear/" + name), ratio = us.at("ratio/" + name);
+        std::printf("%-14s %10.1f %10.1f %14.3f %10.1f %12.2f\n", name.c_str(), command, floor, ratio, clear,
+                    us.at("naiveratio/" + name));
+        if (ratio > worst) {
+            worst = ratio;
             worstName = name;
         }
         worstClear = std::max(worstClear, clear);
@@ -178,6 +197,6 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks(&fastest);
     benchmark::Shutdown();
     std::fputc('\n', stderr);
-    PrintTable(fastest.us);
+    PrintTable(fastest.Figures());
     return 0;
 }

@@ -36,7 +36,7 @@ void PlotCanvas::Attach(QImage& bitmap)
     setRuns_.resize((runs + 63) / 64);
 }
 
-void PlotCanvas::MarkDirty()
+void PlotCanvas::AskForRepaint()
 {
     dirty_ = true;
     owner_->update();

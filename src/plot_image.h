@@ -41,8 +41,10 @@ public:
     // Sets one pixel; a point outside the bitmap is ignored.
     void SetPixel(std::int32_t x, std::int32_t y, TColor colour)
     {
-        if (Inside(x, y))
+        if (Inside(x, y)) {
             Put(Offset(x, y), ToQRgb(colour));
+            MarkDirty();
+        }
     }
 
 private:
@@ -64,12 +66,16 @@ private:
         bits_[offset] = rgb;
         const std::uint32_t run = offset / kRun;
         setRuns_[run / 64] |= std::uint64_t(1) << (run % 64);
-        if (!dirty_)
-            MarkDirty();
     }
+    // Asks the control for a repaint, once until it has painted.
+    void MarkDirty()
+    {
+        if (!dirty_)
+            AskForRepaint();
+    }
+    void AskForRepaint();
 
     void Attach(QImage& bitmap);
-    void MarkDirty();
 
     PlotImage* owner_ = nullptr;
     QRgb* bits_ = nullptr;
@@ -110,9 +116,12 @@ public:
 
     void Flush()
     {
+        if (count_ == 0)
+            return;
         for (std::size_t i = 0; i < count_; ++i)
             canvas_.Put(queued_[i], rgb_);
         count_ = 0;
+        canvas_.MarkDirty();
     }
 
 private:
