@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -48,6 +49,28 @@ QImage ExpectedCartesian(int n)
     QImage image = CreamSurface();
     curves::SweepCartesian(*curve, GeometryFor(curve->scale), BlackOn(image));
     return image;
+}
+
+int CurveOfButton(int index)
+{
+    return index < 12 ? index + 1 : index - 11;
+}
+
+QImage ExpectedForButton(int index)
+{
+    return index < 12 ? ExpectedCartesian(CurveOfButton(index)) : ExpectedPolar(CurveOfButton(index));
+}
+
+void WindowTest::init()
+{
+    window_ = std::make_unique<TWdMain>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::cleanup()
+{
+    window_.reset();
 }
 
 void AnswerNextDialog(QMessageBox::StandardButton button, QString* text)

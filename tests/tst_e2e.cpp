@@ -45,16 +45,6 @@ void Stop(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
-int CurveOf(int index)
-{
-    return index < 12 ? index + 1 : index - 11;
-}
-
-QImage ExpectedFor(int index)
-{
-    return index < 12 ? ExpectedCartesian(CurveOf(index)) : ExpectedPolar(CurveOf(index));
-}
-
 } // namespace
 
 class TestEndToEnd : public QObject {
@@ -210,7 +200,7 @@ private slots:
 
         for (int i = 0; i < kExitButton; ++i) {
             Click(i);
-            QVERIFY2(shows(ExpectedFor(i)), qPrintable(QStringLiteral("button %1").arg(i + 1)));
+            QVERIFY2(shows(ExpectedForButton(i)), qPrintable(QStringLiteral("button %1").arg(i + 1)));
         }
 
         // Pressed on one button and released over another: no command.
@@ -218,14 +208,14 @@ private slots:
         Pointer({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
                  "mousemove", "--sync", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
         QTest::qSleep(300);
-        QVERIFY(crop(SurfaceOnScreen()) == crop(ExpectedFor(kExitButton - 1)));
+        QVERIFY(crop(SurfaceOnScreen()) == crop(ExpectedForButton(kExitButton - 1)));
 
         // Minimised and restored, the picture stays.
         Pointer({"windowminimize", "--sync", window_});
         QVERIFY(WaitFor([&] { return Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
         Run("wmctrl", {"-i", "-a", window_});
         QVERIFY(WaitFor([&] { return !Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
-        QVERIFY2(shows(ExpectedFor(kExitButton - 1)), "after restore");
+        QVERIFY2(shows(ExpectedForButton(kExitButton - 1)), "after restore");
 
         if (ending == QLatin1String("Sortie"))
             Click(kExitButton);

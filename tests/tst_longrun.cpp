@@ -34,22 +34,10 @@ void PostClick(QToolButton* button)
 
 } // namespace
 
-class TestLongRun : public QObject {
+class TestLongRun : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TWdMain> window_;
-
-    const QImage& Picture() const { return window_->Img1->Picture(); }
-
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TWdMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     // Every picture equals the first drawing of its curve, and the heap
     // after the run is what it was after the first round. The allocator's
     // noise (free lists, Qt's event bookkeeping) stays within kHeapNoise.
@@ -90,8 +78,7 @@ private slots:
             // Connected after the window's own handler, so it runs when the
             // command has returned.
             connect(button, &QToolButton::clicked, this, [&, i] {
-                const QImage expected = i < 12 ? ExpectedCartesian(i + 1) : ExpectedPolar(i - 11);
-                QVERIFY(Picture() == expected);
+                QVERIFY(Picture() == ExpectedForButton(i));
                 finished << i;
             });
         }

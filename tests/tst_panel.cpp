@@ -17,36 +17,14 @@ QString Family(int index)
     return index < 12 ? QStringLiteral("Equations carthésiennes ") : QStringLiteral("Equations polaires ");
 }
 
-// The curve number a button draws: its caption within its group.
-int CurveOf(int index)
-{
-    return index < 12 ? index + 1 : index - 11;
-}
-
-QImage ExpectedFor(int index)
-{
-    return index < 12 ? ExpectedCartesian(CurveOf(index)) : ExpectedPolar(CurveOf(index));
-}
-
 } // namespace
 
-class TestPanel : public QObject {
+class TestPanel : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TWdMain> window_;
-
     QToolButton* Button(int index) const { return window_->Buttons()[index]; }
-    const QImage& Picture() const { return window_->Img1->Picture(); }
 
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TWdMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void panel()
     {
         QCOMPARE(window_->Pa1->parentWidget(), window_->Pa0);
@@ -85,7 +63,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("spoken");
         for (int i = 0; i < kExit; ++i) {
-            const QString caption = QString::number(CurveOf(i));
+            const QString caption = QString::number(CurveOfButton(i));
             QTest::addRow("SpeedButton%d", i + 1) << i << caption << QSize(26, 22) << Family(i) + caption;
         }
         QTest::newRow("SpeedButton22") << kExit << "Sortie" << QSize(56, 22) << "Sortie";
@@ -166,14 +144,14 @@ private slots:
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < kExit; ++i)
-            QTest::addRow("%s%d", i < 12 ? "cartesian " : "polar ", CurveOf(i)) << i;
+            QTest::addRow("%s%d", i < 12 ? "cartesian " : "polar ", CurveOfButton(i)) << i;
     }
     void clickDrawsItsCurve()
     {
         QFETCH(int, index);
         PlotPolar(9);
         QTest::mouseClick(Button(index), Qt::LeftButton);
-        QCOMPARE(Picture(), ExpectedFor(index));
+        QCOMPARE(Picture(), ExpectedForButton(index));
     }
 
     void polarTwoRedrawsTheStartUpPicture()

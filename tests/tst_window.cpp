@@ -10,22 +10,10 @@
 #include <climits>
 #include <memory>
 
-class TestWindow : public QObject {
+class TestWindow : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TWdMain> window_;
-
-    const QImage& Picture() const { return window_->Img1->Picture(); }
-
 private slots:
-    void init()
-    {
-        window_ = std::make_unique<TWdMain>();
-        window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void cleanup() { window_.reset(); }
-
     void fixedSizeWindow()
     {
         QCOMPARE(window_->size(), QSize(708, 766));
