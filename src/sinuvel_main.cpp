@@ -69,7 +69,7 @@ TWdMain::~TWdMain()
         WdMain = nullptr;
 }
 
-std::array<QToolButton*, 22> TWdMain::Buttons() const
+std::array<QToolButton*, layout::kButtonCount> TWdMain::Buttons() const
 {
     return {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,
             SpeedButton7,  SpeedButton8,  SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
@@ -92,7 +92,7 @@ void TWdMain::SetUpPanel()
     const QString cartesian = Label2->text() + u' ' + Label1->text() + u' ';
     const QString polar = Label3->text() + u' ' + Label4->text() + u' ';
     const QFont font = ButtonFont();
-    const std::array<QToolButton*, 22> buttons = Buttons();
+    const std::array<QToolButton*, layout::kButtonCount> buttons = Buttons();
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);

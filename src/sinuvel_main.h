@@ -2,6 +2,7 @@
 #pragma once
 
 #include "curves.h"
+#include "layout.h"
 #include "ui_sinuvel_main.h"
 
 #include <QToolButton>
@@ -43,7 +44,7 @@ public:
     void SpeedButton22Click();
 
     // The panel's buttons in order, SpeedButton1 first.
-    std::array<QToolButton*, 22> Buttons() const;
+    std::array<QToolButton*, layout::kButtonCount> Buttons() const;
 
     void setVisible(bool visible) override;
 
