@@ -23,16 +23,15 @@ enum class Family { Cartesian, Polar };
 struct Curve {
     Family family;
     int n;
-    std::int32_t scale;
 };
 
 std::vector<Curve> AllCurves()
 {
     std::vector<Curve> all;
     for (int n = 1; n <= int(curves::kCartesianCurves.size()); ++n)
-        all.push_back({Family::Cartesian, n, curves::FindCartesian(n)->scale});
+        all.push_back({Family::Cartesian, n});
     for (int n = 1; n <= int(curves::kPolarCurves.size()); ++n)
-        all.push_back({Family::Polar, n, curves::FindPolar(n)->scale});
+        all.push_back({Family::Polar, n});
     return all;
 }
 
@@ -45,11 +44,15 @@ template <class Plot>
 void SweepOf(const Curve& c, Plot plot)
 {
     curves::SurfaceGeometry g = curves::BoundsFor(700, 700);
-    g.Scale = c.scale;
-    if (c.family == Family::Cartesian)
-        curves::SweepCartesian(*curves::FindCartesian(c.n), g, plot);
-    else
-        curves::SweepPolar(*curves::FindPolar(c.n), g, plot);
+    if (c.family == Family::Cartesian) {
+        const curves::CartesianCurve& curve = *curves::FindCartesian(c.n);
+        g.Scale = curve.scale;
+        curves::SweepCartesian(curve, g, plot);
+    } else {
+        const curves::PolarCurve& curve = *curves::FindPolar(c.n);
+        g.Scale = curve.scale;
+        curves::SweepPolar(curve, g, plot);
+    }
 }
 
 void Draw(const Curve& c)
@@ -177,7 +180,8 @@ void PrintTable(const std::map<std::string, double>& us)
         worstClear = std::max(worstClear, clear);
     }
     std::printf("\nclear after a curve: at most %.1f us\n", worstClear);
-    std::printf("worst command/floor ratio: %.3f (%s)\n", worst, worstName.c_str());
+    std::printf("highest command/floor ratio: %s\n", worstName.c_str());
+    std::printf("worst command/floor ratio: %.3f\n", worst);
 }
 
 } // namespace
