@@ -1,9 +1,10 @@
 // What each command costs, side by side in one run: the command as a click
-// runs it on a real window, the floor of the same sweep's arithmetic with no
+// runs it, on a canvas of its own, the floor of the same sweep's arithmetic with no
 // surface, the clear alone, and a naive canvas that paints pixel by pixel.
-#include "sinuvel_main.h"
+#include "curves.h"
+#include "layout.h"
+#include "render.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -18,67 +19,27 @@
 
 namespace {
 
-enum class Family { Cartesian, Polar };
-
-struct Curve {
-    Family family;
-    int n;
-};
-
-std::vector<Curve> AllCurves()
+std::string Name(const curves::Curve& c)
 {
-    std::vector<Curve> all;
-    for (int n = 1; n <= int(curves::kCartesianCurves.size()); ++n)
-        all.push_back({Family::Cartesian, n});
-    for (int n = 1; n <= int(curves::kPolarCurves.size()); ++n)
-        all.push_back({Family::Polar, n});
-    return all;
-}
-
-std::string Name(const Curve& c)
-{
-    return (c.family == Family::Cartesian ? "cartesian/" : "polar/") + std::to_string(c.n);
-}
-
-template <class Plot>
-void SweepOf(const Curve& c, Plot plot)
-{
-    curves::SurfaceGeometry g = curves::BoundsFor(700, 700);
-    if (c.family == Family::Cartesian) {
-        const curves::CartesianCurve& curve = *curves::FindCartesian(c.n);
-        g.Scale = curve.scale;
-        curves::SweepCartesian(curve, g, plot);
-    } else {
-        const curves::PolarCurve& curve = *curves::FindPolar(c.n);
-        g.Scale = curve.scale;
-        curves::SweepPolar(curve, g, plot);
-    }
-}
-
-void Draw(const Curve& c)
-{
-    if (c.family == Family::Cartesian)
-        PlotCartesian(c.n);
-    else
-        PlotPolar(c.n);
+    return (c.id.family == curves::Family::Cartesian ? "cartesian/" : "polar/") + std::to_string(c.id.number);
 }
 
 // The floor: the same sweep into a plain array, no surface.
-void SweepToArray(const Curve& c, std::vector<curves::Pixel>& pixels)
+void SweepToArray(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
 {
     curves::Pixel* out = pixels.data();
-    SweepOf(c, [&out](curves::Pixel p) { *out++ = p; });
+    curves::SweepCurve(c, curves::GeometryFor(c, 700, 700), [&out](curves::Pixel p) { *out++ = p; });
     benchmark::DoNotOptimize(pixels.data());
     benchmark::ClobberMemory();
 }
 
 // One pixel at a time through QPainter, onto an image like the surface.
-void PaintPointByPoint(const Curve& c, QImage& image)
+void PaintPointByPoint(const curves::Curve& c, QImage& image)
 {
     image.fill(QColor(255, 251, 240));
     QPainter painter(&image);
     painter.setPen(Qt::black);
-    SweepOf(c, [&painter](curves::Pixel p) { painter.drawPoint(p.x, p.y); });
+    curves::SweepCurve(c, curves::GeometryFor(c, 700, 700), [&painter](curves::Pixel p) { painter.drawPoint(p.x, p.y); });
 }
 
 template <class F>
@@ -100,17 +61,18 @@ double Median(std::vector<double> v)
 // the other in every iteration, so that a slow spell of the machine falls
 // on all of them alike. The times are each one's fastest; the ratios are
 // the medians of those taken within each iteration.
-void Curves(benchmark::State& state, Curve c)
+void Curves(benchmark::State& state, const curves::Curve& c)
 {
     std::vector<curves::Pixel> pixels(70000);
     QImage image(700, 700, QImage::Format_RGB32);
+    PlotCanvas canvas(layout::kSurfaceSize);
     double command = 1e300, clear = 1e300, floor = 1e300, naive = 1e300;
     std::vector<double> overFloor, naiveOverFloor;
-    Draw(c);
+    render::Draw(canvas, c);
     for (auto _ : state) {
-        const double commandUs = Microseconds([&] { Draw(c); });
-        clear = std::min(clear, Microseconds(ClearImage));
-        Draw(c);
+        const double commandUs = Microseconds([&] { render::Draw(canvas, c); });
+        clear = std::min(clear, Microseconds([&] { render::Clear(canvas); }));
+        render::Draw(canvas, c);
         const double floorUs = Microseconds([&] { SweepToArray(c, pixels); });
         const double naiveUs = Microseconds([&] { PaintPointByPoint(c, image); });
         command = std::min(command, commandUs);
@@ -167,8 +129,10 @@ void PrintTable(const std::map<std::string, double>& us)
     double worst = 0;
     std::string worstName;
     double worstClear = 0;
-    for (const Curve& c : AllCurves()) {
+    for (const curves::Curve& c : curves::kCatalogue) {
         const std::string name = Name(c);
+        if (!us.count("command/" + name))
+            continue; // left out by --benchmark_filter
         const double command = us.at("command/" + name), floor = us.at("floor/" + name);
         const double clear = us.at("clear/" + name), ratio = us.at("ratio/" + name);
         std::printf("%-14s %10.1f %10.1f %14.3f %10.1f %12.2f\n", name.c_str(), command, floor, ratio, clear,
@@ -188,12 +152,7 @@ void PrintTable(const std::map<std::string, double>& us)
 
 int main(int argc, char* argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TWdMain window;
-    window.show();
-
-    for (const Curve& c : AllCurves())
+    for (const curves::Curve& c : curves::kCatalogue)
         benchmark::RegisterBenchmark(("curve/" + Name(c)).c_str(), Curves, c)->Unit(benchmark::kMicrosecond);
 
     benchmark::Initialize(&argc, argv);

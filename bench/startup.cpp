@@ -2,9 +2,10 @@
 // repeated runs in one private Xvfb: the time from starting the process to
 // its first painted window, and the peak resident memory by then.
 //   startup PROBE RUNS
+#include "x_session.h"
+
 #include <QCoreApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,21 +45,13 @@ int main(int argc, char* argv[])
     const QString probe = QString::fromLocal8Bit(argv[1]);
     const int runs = std::max(1, QByteArray(argv[2]).toInt());
 
-    QTemporaryDir runtime;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
-        env.remove(name);
-    env.insert("XDG_RUNTIME_DIR", runtime.path());
-    env.insert("QT_SCALE_FACTOR", "1");
-
-    QProcess xvfb;
-    xvfb.setProcessEnvironment(env);
-    xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});
-    if (!xvfb.waitForReadyRead(10000)) {
-        std::fprintf(stderr, "startup: Xvfb did not start\n");
+    XSession session;
+    QString error;
+    if (!session.Start({QSize(1920, 1080), false}, &error)) {
+        std::fprintf(stderr, "startup: %s\n", qPrintable(error));
         return 1;
     }
-    env.insert("DISPLAY", ":" + QString::fromLatin1(xvfb.readLine().trimmed()));
+    const QProcessEnvironment env = session.Environment();
 
     const auto once = [&](const QString& mode) {
         QProcess p;
@@ -83,8 +76,7 @@ int main(int argc, char* argv[])
             (mode[0] == 's' ? sinuvelKib : bareKib).push_back(double(s.kib));
         }
     }
-    xvfb.terminate();
-    xvfb.waitForFinished(3000);
+    session.Stop();
 
     const double ms = Median(sinuvelMs), bare = Median(bareMs);
     const double mib = Median(sinuvelKib) / 1024, bareMib = Median(bareKib) / 1024;

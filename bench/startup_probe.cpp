@@ -2,9 +2,9 @@
 // window of the same size that paints nothing, and reports the moment its
 // first paint has reached the window system: CLOCK_MONOTONIC in
 // nanoseconds, then the peak resident size in KiB.
-#include "application.h"
 #include "layout.h"
 #include "sinuvel_main.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
-// The curve catalogue: two families of fixed curves and the sweep that turns
-// each into pixels. Free of any widget so that it can be tested and measured
-// alone; the main window feeds the pixels to its surface.
+// The curve catalogue: the 21 fixed curves in the order of the command panel,
+// and the sweep that turns each into pixels. Free of any widget and of any
+// image so that it can be tested, measured and reused alone.
 #pragma once
 
 #include <array>
@@ -84,20 +84,29 @@ void Sweep(double first, double step, double last, PixelAt pixelAt, Plot plot)
     } while (!(p > last));
 }
 
+enum class Family { Cartesian, Polar };
+
+// A curve as the panel names it: its family and its number within it.
+struct CurveId {
+    Family family;
+    int number;
+    friend bool operator==(CurveId, CurveId) = default;
+};
+
 struct CartesianPoint {
     double X;
     double Y;
 };
 
-struct CartesianCurve {
+// One curve: who it is, its pixels per curve unit, where its sweep ends and
+// its formula. A Cartesian curve has `point`, X(t) and Y(t); a polar curve
+// has `radius`, r(θ), where `k` is the per-drawing counter that polar
+// curve 9 reads and steps.
+struct Curve {
+    CurveId id;
     std::int32_t scale;
+    double last;
     CartesianPoint (*point)(double t);
-};
-
-// r(θ); `k` is the per-drawing counter that curve 9 reads and steps.
-struct PolarCurve {
-    std::int32_t scale;
-    double thetaMax;
     double (*radius)(double theta, std::int32_t& k);
 };
 
@@ -107,40 +116,56 @@ inline constexpr double kPolarStart = 0.0001;
 inline constexpr double kPolarStep = 0.001;
 inline constexpr std::int32_t kPolarInitialK = 4;
 
-extern const std::array<CartesianCurve, 12> kCartesianCurves;
-extern const std::array<PolarCurve, 9> kPolarCurves;
+inline constexpr std::size_t kCurveCount = 21;
 
-// The curve with number n (from 1), or nullptr when there is none.
-const CartesianCurve* FindCartesian(int n);
-const PolarCurve* FindPolar(int n);
+// Every curve in panel order: Cartesian 1-12, then polar 1-9.
+extern const std::array<Curve, kCurveCount> kCatalogue;
 
-// Sweeps one curve with g's Scale and centre, handing each pixel to plot.
+// The curve with that identity, or nullptr when there is none.
+const Curve* Find(CurveId id);
+
+// The geometry a drawing of the curve uses on a surface of the given size.
+SurfaceGeometry GeometryFor(const Curve& curve, std::int32_t width, std::int32_t height);
+
+// Sweeps a Cartesian curve with g's Scale and centre, handing each pixel to
+// plot.
 template <class Plot>
-void SweepCartesian(const CartesianCurve& curve, const SurfaceGeometry& g, Plot plot)
+void SweepCartesian(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     const double scale = g.Scale;
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
-    Sweep(0.0, kCartesianStep, kTwoPi, [&](double t) {
+    Sweep(0.0, kCartesianStep, curve.last, [&](double t) {
         const CartesianPoint p = curve.point(t);
         return Pixel{ToPixel(scale * p.X + xCenter), ToPixel(scale * p.Y + yCenter)};
     }, plot);
 }
 
-// Returns the final value of the curve's counter k.
+// The same for a polar curve; returns the final value of its counter k.
 template <class Plot>
-std::int32_t SweepPolar(const PolarCurve& curve, const SurfaceGeometry& g, Plot plot)
+std::int32_t SweepPolar(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     const double scale = g.Scale;
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
     std::int32_t k = kPolarInitialK;
-    Sweep(kPolarStart, kPolarStep, curve.thetaMax, [&](double theta) {
+    Sweep(kPolarStart, kPolarStep, curve.last, [&](double theta) {
         const double scaled = scale * curve.radius(theta, k);
         return Pixel{ToPixel(std::cos(theta) * scaled + xCenter),
                      ToPixel(std::sin(theta) * scaled + yCenter)};
     }, plot);
     return k;
+}
+
+// The one sweep of any curve, as the program, its tests and its benchmark
+// run it.
+template <class Plot>
+void SweepCurve(const Curve& curve, const SurfaceGeometry& g, Plot plot)
+{
+    if (curve.id.family == Family::Cartesian)
+        SweepCartesian(curve, g, plot);
+    else
+        SweepPolar(curve, g, plot);
 }
 
 } // namespace curves

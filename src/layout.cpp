@@ -8,11 +8,6 @@ QPoint DesktopCentre(const QRect& desktop, QSize client)
             desktop.top() + (desktop.height() - client.height()) / 2};
 }
 
-QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
-{
-    return !platformChosen && waylandDisplay && x11Display ? QByteArrayLiteral("xcb") : QByteArray();
-}
-
 namespace {
 
 constexpr int kBevel = 2;          // the panel's double bevel

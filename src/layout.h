@@ -2,7 +2,6 @@
 // functions of the sizes they depend on.
 #pragma once
 
-#include <QByteArray>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -12,16 +11,13 @@
 namespace layout {
 
 inline constexpr QSize kClientSize{708, 766};
+// The drawing surface inside the plot panel.
+inline constexpr QSize kSurfaceSize{700, 700};
 
 // Where the window's outer corner goes so that its client area is centred on
 // the desktop (the bounding rectangle of all screens). Halves truncate toward
 // zero, so a desktop smaller than the window still gives a defined corner.
 QPoint DesktopCentre(const QRect& desktop, QSize client = kClientSize);
-
-// The platform plugin to ask Qt for, or an empty array to let Qt choose.
-// A Wayland client cannot place its own window, so where XWayland is also
-// there and the user made no choice, X11 keeps the window centred.
-QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display);
 
 struct LabelSizes {
     QSize label1;  // "carthésiennes"

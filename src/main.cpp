@@ -1,5 +1,5 @@
-#include "application.h"
 #include "sinuvel_main.h"
+#include "startup.h"
 
 #include <QApplication>
 

@@ -2,6 +2,7 @@
 
 #include "dispatch.h"
 #include "layout.h"
+#include "render.h"
 
 #include <QScreen>
 #include <QShowEvent>
@@ -11,21 +12,6 @@ TWdMain* WdMain = nullptr;
 namespace {
 
 curves::SurfaceGeometry geometry;
-
-// Starts a drawing: bounds, a cream surface, the curve's scale; then returns
-// what plots its points in black.
-PointBatch BeginDrawing(std::int32_t scale)
-{
-    InitBounds();
-    ClearImage();
-    geometry.Scale = scale;
-    return PointBatch(WdMain->Img1->Canvas(), clBlack);
-}
-
-auto Plotting(PointBatch& points)
-{
-    return [&points](curves::Pixel p) { points.Add(p.x, p.y); };
-}
 
 QFont ButtonFont()
 {
@@ -40,17 +26,25 @@ QFont ButtonFont()
     return font;
 }
 
-using Handler = void (TWdMain::*)();
-constexpr std::array<Handler, layout::kButtonCount> kHandlers = {
-    &TWdMain::SpeedButton1Click,  &TWdMain::SpeedButton2Click,  &TWdMain::SpeedButton3Click,
-    &TWdMain::SpeedButton4Click,  &TWdMain::SpeedButton5Click,  &TWdMain::SpeedButton6Click,
-    &TWdMain::SpeedButton7Click,  &TWdMain::SpeedButton8Click,  &TWdMain::SpeedButton9Click,
-    &TWdMain::SpeedButton10Click, &TWdMain::SpeedButton11Click, &TWdMain::SpeedButton12Click,
-    &TWdMain::SpeedButton13Click, &TWdMain::SpeedButton14Click, &TWdMain::SpeedButton15Click,
-    &TWdMain::SpeedButton16Click, &TWdMain::SpeedButton17Click, &TWdMain::SpeedButton18Click,
-    &TWdMain::SpeedButton19Click, &TWdMain::SpeedButton20Click, &TWdMain::SpeedButton21Click,
-    &TWdMain::SpeedButton22Click,
+// Each button of the panel with the handler its click runs, in panel order.
+struct PanelEntry {
+    QToolButton* Ui::TWdMain::*button;
+    void (TWdMain::*handler)();
 };
+constexpr std::array<PanelEntry, layout::kButtonCount> kPanel = {{
+    {&TWdMain::SpeedButton1, &TWdMain::SpeedButton1Click},   {&TWdMain::SpeedButton2, &TWdMain::SpeedButton2Click},
+    {&TWdMain::SpeedButton3, &TWdMain::SpeedButton3Click},   {&TWdMain::SpeedButton4, &TWdMain::SpeedButton4Click},
+    {&TWdMain::SpeedButton5, &TWdMain::SpeedButton5Click},   {&TWdMain::SpeedButton6, &TWdMain::SpeedButton6Click},
+    {&TWdMain::SpeedButton7, &TWdMain::SpeedButton7Click},   {&TWdMain::SpeedButton8, &TWdMain::SpeedButton8Click},
+    {&TWdMain::SpeedButton9, &TWdMain::SpeedButton9Click},   {&TWdMain::SpeedButton10, &TWdMain::SpeedButton10Click},
+    {&TWdMain::SpeedButton11, &TWdMain::SpeedButton11Click}, {&TWdMain::SpeedButton12, &TWdMain::SpeedButton12Click},
+    {&TWdMain::SpeedButton13, &TWdMain::SpeedButton13Click}, {&TWdMain::SpeedButton14, &TWdMain::SpeedButton14Click},
+    {&TWdMain::SpeedButton15, &TWdMain::SpeedButton15Click}, {&TWdMain::SpeedButton16, &TWdMain::SpeedButton16Click},
+    {&TWdMain::SpeedButton17, &TWdMain::SpeedButton17Click}, {&TWdMain::SpeedButton18, &TWdMain::SpeedButton18Click},
+    {&TWdMain::SpeedButton19, &TWdMain::SpeedButton19Click}, {&TWdMain::SpeedButton20, &TWdMain::SpeedButton20Click},
+    {&TWdMain::SpeedButton21, &TWdMain::SpeedButton21Click}, {&TWdMain::SpeedButton22, &TWdMain::SpeedButton22Click},
+}};
+static_assert(curves::kCurveCount + 1 == kPanel.size(), "a button for every curve, then the exit");
 
 } // namespace
 
@@ -60,6 +54,9 @@ TWdMain::TWdMain(QWidget* parent) : QWidget(parent)
     SetUpPanel();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // Placed before the first show creates the native window: only then does
+    // Qt take the position as the frame's outer corner.
+    move(layout::DesktopCentre(screen()->virtualGeometry()));
     WdMain = this;
 }
 
@@ -71,10 +68,17 @@ TWdMain::~TWdMain()
 
 std::array<QToolButton*, layout::kButtonCount> TWdMain::Buttons() const
 {
-    return {SpeedButton1,  SpeedButton2,  SpeedButton3,  SpeedButton4,  SpeedButton5,  SpeedButton6,
-            SpeedButton7,  SpeedButton8,  SpeedButton9,  SpeedButton10, SpeedButton11, SpeedButton12,
-            SpeedButton13, SpeedButton14, SpeedButton15, SpeedButton16, SpeedButton17, SpeedButton18,
-            SpeedButton19, SpeedButton20, SpeedButton21, SpeedButton22};
+    std::array<QToolButton*, layout::kButtonCount> buttons;
+    for (std::size_t i = 0; i < kPanel.size(); ++i)
+        buttons[i] = this->*kPanel[i].button;
+    return buttons;
+}
+
+void TWdMain::RunCommand(int entry)
+{
+    if (entry < 0 || entry >= int(kPanel.size()))
+        return;
+    Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
 }
 
 // What the form cannot say: the labels take the size of their text and the
@@ -97,21 +101,11 @@ void TWdMain::SetUpPanel()
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
-        if (button != SpeedButton22)
-            button->setAccessibleName((i < 12 ? cartesian : polar) + button->text());
-        connect(button, &QToolButton::clicked, this, [this, handler = kHandlers[i]] {
-            Dispatch([this, handler] { (this->*handler)(); });
-        });
+        if (i < curves::kCurveCount)
+            button->setAccessibleName(
+                (curves::kCatalogue[i].id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
+        connect(button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
     }
-}
-
-void TWdMain::setVisible(bool visible)
-{
-    // Placed before the first show creates the native window: only then does
-    // Qt take the position as the frame's outer corner.
-    if (visible && !shownOnce_)
-        move(layout::DesktopCentre(screen()->virtualGeometry()));
-    QWidget::setVisible(visible);
 }
 
 void TWdMain::showEvent(QShowEvent* event)
@@ -141,25 +135,27 @@ void InitBounds()
 
 void ClearImage()
 {
-    PlotCanvas& canvas = WdMain->Img1->Canvas();
-    canvas.SetPenColor(clCream);
-    canvas.Fill();
+    render::Clear(WdMain->Img1->Canvas());
+}
+
+void PlotCurve(const curves::Curve& curve)
+{
+    InitBounds();
+    ClearImage();
+    geometry.Scale = curve.scale;
+    render::Plot(WdMain->Img1->Canvas(), curve, geometry);
 }
 
 void PlotCartesian(int n)
 {
-    if (const curves::CartesianCurve* curve = curves::FindCartesian(n)) {
-        PointBatch points = BeginDrawing(curve->scale);
-        curves::SweepCartesian(*curve, geometry, Plotting(points));
-    }
+    if (const curves::Curve* curve = curves::Find({curves::Family::Cartesian, n}))
+        PlotCurve(*curve);
 }
 
 void PlotPolar(int n)
 {
-    if (const curves::PolarCurve* curve = curves::FindPolar(n)) {
-        PointBatch points = BeginDrawing(curve->scale);
-        curves::SweepPolar(*curve, geometry, Plotting(points));
-    }
+    if (const curves::Curve* curve = curves::Find({curves::Family::Polar, n}))
+        PlotCurve(*curve);
 }
 
 void TWdMain::SpeedButton1Click() { PlotCartesian(1); }

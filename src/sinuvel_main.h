@@ -46,7 +46,9 @@ public:
     // The panel's buttons in order, SpeedButton1 first.
     std::array<QToolButton*, layout::kButtonCount> Buttons() const;
 
-    void setVisible(bool visible) override;
+    // Runs panel entry `entry` (0 is SpeedButton1) as its button's click
+    // does, through the error dialog; an index without a button does nothing.
+    void RunCommand(int entry);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -68,6 +70,8 @@ void ClearImage();
 // (1-9); any other n does nothing.
 void PlotCartesian(int n);
 void PlotPolar(int n);
+// Clear the surface and draw that curve.
+void PlotCurve(const curves::Curve& curve);
 
 // The geometry and Scale of the latest drawing.
 const curves::SurfaceGeometry& Surface();

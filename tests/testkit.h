@@ -1,5 +1,7 @@
+// The window tests' fixture and helpers.
 #pragma once
 
+#include "pictures.h"
 #include "sinuvel_main.h"
 
 #include <QImage>
@@ -8,16 +10,6 @@
 #include <QString>
 
 #include <memory>
-
-// A 700 × 700 surface with one curve drawn on cream, from the sweep alone.
-QImage ExpectedPolar(int n);
-QImage ExpectedCartesian(int n);
-QImage CreamSurface();
-
-// The curve a panel button draws (index 0 is SpeedButton1): the caption
-// within its group; and the picture its click leaves.
-int CurveOfButton(int index);
-QImage ExpectedForButton(int index);
 
 // Test cases on a main window shown as the program shows it, a new one for
 // each test function.
@@ -38,7 +30,5 @@ private slots:
 // records its text.
 void AnswerNextDialog(QMessageBox::StandardButton button, QString* text = nullptr);
 
-// Draws a sweep on WdMain's surface whose fourth sample divides by zero, the
-// way a curve routine draws: bounds, clear, then one point per sample.
+// Draws kFaultingCurve on WdMain's surface, as a command draws a curve.
 void PlotFaultingSweep();
-inline constexpr int kPointsBeforeFault = 3;

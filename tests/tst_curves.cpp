@@ -20,27 +20,27 @@ struct Run {
     std::int32_t finalK = 0;
 };
 
-SurfaceGeometry Geometry(std::int32_t scale)
+Run RunCurve(Family family, int n)
 {
-    SurfaceGeometry g = BoundsFor(700, 700);
-    g.Scale = scale;
-    return g;
+    Run run;
+    const Curve& c = *Find({family, n});
+    const SurfaceGeometry g = GeometryFor(c, 700, 700);
+    const auto keep = [&](Pixel p) { run.pixels.push_back(p); };
+    if (family == Family::Polar)
+        run.finalK = SweepPolar(c, g, keep);
+    else
+        SweepCurve(c, g, keep);
+    return run;
 }
 
 Run RunPolar(int n)
 {
-    Run run;
-    const PolarCurve& c = *FindPolar(n);
-    run.finalK = SweepPolar(c, Geometry(c.scale), [&](Pixel p) { run.pixels.push_back(p); });
-    return run;
+    return RunCurve(Family::Polar, n);
 }
 
 Run RunCartesian(int n)
 {
-    Run run;
-    const CartesianCurve& c = *FindCartesian(n);
-    SweepCartesian(c, Geometry(c.scale), [&](Pixel p) { run.pixels.push_back(p); });
-    return run;
+    return RunCurve(Family::Cartesian, n);
 }
 
 // FNV-1a over the little-endian bytes of x then y of every pixel in order.
@@ -178,9 +178,21 @@ private slots:
     void unknownNumbersHaveNoCurve()
     {
         for (int n : {INT_MIN, -1, 0, 13, INT_MAX})
-            QVERIFY(!FindCartesian(n));
+            QVERIFY(!Find({Family::Cartesian, n}));
         for (int n : {INT_MIN, -1, 0, 10, INT_MAX})
-            QVERIFY(!FindPolar(n));
+            QVERIFY(!Find({Family::Polar, n}));
+    }
+
+    // The panel order: Cartesian 1-12, then polar 1-9, each found by its id.
+    void catalogueInPanelOrder()
+    {
+        for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
+            const CurveId id = kCatalogue[i].id;
+            const CurveId expected = i < 12 ? CurveId{Family::Cartesian, int(i) + 1} : CurveId{Family::Polar, int(i) - 11};
+            QVERIFY(id == expected);
+            QCOMPARE(Find(id), &kCatalogue[i]);
+            QVERIFY(id.family == Family::Cartesian ? kCatalogue[i].point != nullptr : kCatalogue[i].radius != nullptr);
+        }
     }
 
     void toPixel_data()

@@ -2,57 +2,31 @@
 // window manager, driven by real pointer events, watched through the window
 // manager's properties and screenshots of the screen.
 #include "layout.h"
-#include "testkit.h"
+#include "pictures.h"
+#include "x_session.h"
 
 #include <QColorSpace>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 
 namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
 constexpr int kExitButton = 21;
 
-// A process of the test's own, ended with the test, even if the test dies.
-std::unique_ptr<QProcess> Start(const QString& program, const QStringList& args, const QProcessEnvironment& env)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setProcessEnvironment(env);
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process->start(program, args);
-    return process;
-}
-
-void Stop(std::unique_ptr<QProcess>& process)
-{
-    if (!process)
-        return;
-    if (process->state() != QProcess::NotRunning) {
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
-    }
-    process.reset();
-}
-
 } // namespace
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
-    QTemporaryDir runtime_;
+    XSession session_;
     QProcessEnvironment env_;
-    std::unique_ptr<QProcess> xvfb_, wm_, program_;
+    std::unique_ptr<QProcess> program_;
     QString window_;        // the client window's id
     QPoint client_;         // its top-left corner on the screen
     QPoint surface_;        // the surface's corner in the client area
@@ -117,7 +91,6 @@ private slots:
     {
         for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl"})
             QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
-        QVERIFY(runtime_.isValid());
     }
 
     void asAUserSeesIt_data()
@@ -132,21 +105,9 @@ private slots:
         QFETCH(QSize, screen);
         QFETCH(QString, ending);
 
-        env_ = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
-            env_.remove(name);
-        env_.insert("QT_SCALE_FACTOR", "1");
-        env_.insert("XDG_RUNTIME_DIR", runtime_.path());
-
-        // A free display, reported by the server once it listens.
-        xvfb_ = Start("Xvfb", {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                               "-nolisten", "tcp", "-dpi", "96"},
-                      env_);
-        QVERIFY(WaitFor([&] { return xvfb_->canReadLine() || xvfb_->waitForReadyRead(50); }));
-        env_.insert("DISPLAY", ":" + QString::fromLatin1(xvfb_->readLine().trimmed()));
-
-        wm_ = Start("openbox", {}, env_);
-        QVERIFY(WaitFor([&] { return Run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }));
+        QString error;
+        QVERIFY2(session_.Start({screen, true}, &error), qPrintable(error));
+        env_ = session_.Environment();
 
         const QList<QByteArray> probe = Run(QStringLiteral(E2E_PROBE), {}).split('\n');
         QVERIFY(probe.size() > layout::kButtonCount);
@@ -159,7 +120,7 @@ private slots:
         for (int i = 1; i <= layout::kButtonCount; ++i)
             buttons_ << point(probe[i]);
 
-        program_ = Start(QStringLiteral(SINUVEL), {}, env_);
+        program_ = XSession::Launch(QStringLiteral(SINUVEL), {}, env_);
         QVERIFY(WaitFor([&] {
             window_ = QString::fromLatin1(
                 Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QRegularExpression::escape(kCaption) + "$"})
@@ -228,9 +189,8 @@ private slots:
 
     void cleanup()
     {
-        Stop(program_);
-        Stop(wm_);
-        Stop(xvfb_);
+        XSession::End(program_);
+        session_.Stop();
     }
 };
 

@@ -59,6 +59,9 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("command %1 (button %2) differs").arg(command).arg(i + 1)));
         }
         QCoreApplication::processEvents();
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("heap growth: mallinfo2 does not see AddressSanitizer's allocator; LeakSanitizer checks leaks here");
+#endif
         const qint64 growth = HeapInUse() - afterFirstRound;
         qInfo("heap in use after the first round: %lld bytes; growth over %d commands: %lld bytes",
               afterFirstRound, kCommands, growth);

@@ -3,6 +3,8 @@
 #include "sinuvel_main.h"
 #include "testkit.h"
 
+#include "render.h"
+
 #include <QTest>
 
 #include <memory>
@@ -14,7 +16,8 @@ constexpr int kExit = 21; // index of SpeedButton22
 
 QString Family(int index)
 {
-    return index < 12 ? QStringLiteral("Equations carthésiennes ") : QStringLiteral("Equations polaires ");
+    return CurveOfButton(index).id.family == curves::Family::Cartesian ? QStringLiteral("Equations carthésiennes ")
+                                                                        : QStringLiteral("Equations polaires ");
 }
 
 } // namespace
@@ -63,7 +66,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("spoken");
         for (int i = 0; i < kExit; ++i) {
-            const QString caption = QString::number(CurveOfButton(i));
+            const QString caption = QString::number(CurveOfButton(i).id.number);
             QTest::addRow("SpeedButton%d", i + 1) << i << caption << QSize(26, 22) << Family(i) + caption;
         }
         QTest::newRow("SpeedButton22") << kExit << "Sortie" << QSize(56, 22) << "Sortie";
@@ -144,7 +147,7 @@ private slots:
     {
         QTest::addColumn<int>("index");
         for (int i = 0; i < kExit; ++i)
-            QTest::addRow("%s%d", i < 12 ? "cartesian " : "polar ", CurveOfButton(i)) << i;
+            QTest::addRow("%s%d", Family(i).toUtf8().constData(), CurveOfButton(i).id.number) << i;
     }
     void clickDrawsItsCurve()
     {
@@ -152,6 +155,22 @@ private slots:
         PlotPolar(9);
         QTest::mouseClick(Button(index), Qt::LeftButton);
         QCOMPARE(Picture(), ExpectedForButton(index));
+        // The render unit on a canvas of its own draws the same picture.
+        QCOMPARE(Picture(), render::Picture(CurveOfButton(index)));
+    }
+
+    // Every entry of the panel runs through the one command runner, as its
+    // button's click does.
+    void runCommandDrawsEachEntry()
+    {
+        for (int i = 0; i < kExit; ++i) {
+            window_->RunCommand(i);
+            QCOMPARE(Picture(), ExpectedForButton(i));
+        }
+        for (int outside : {-1, kExit + 1}) {
+            window_->RunCommand(outside);
+            QCOMPARE(Picture(), ExpectedForButton(kExit - 1));
+        }
     }
 
     void polarTwoRedrawsTheStartUpPicture()

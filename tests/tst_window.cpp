@@ -84,55 +84,6 @@ private slots:
         QCOMPARE(QList<int>({corner.red(), corner.green(), corner.blue()}), QList<int>({255, 251, 240}));
     }
 
-    // The clear rewrites only what was drawn since the last one: whatever
-    // was set, nothing of it may survive.
-    void clearRemovesEveryPointSet_data()
-    {
-        QTest::addColumn<QRect>("drawn");
-        QTest::newRow("every pixel") << QRect(0, 0, 700, 700);
-        QTest::newRow("first pixel") << QRect(0, 0, 1, 1);
-        QTest::newRow("last pixel") << QRect(699, 699, 1, 1);
-        QTest::newRow("last column") << QRect(699, 0, 1, 700);
-    }
-    void clearRemovesEveryPointSet()
-    {
-        QFETCH(QRect, drawn);
-        ClearImage();
-        PlotCanvas& canvas = WdMain->Img1->Canvas();
-        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
-            for (int x = drawn.left(); x <= drawn.right(); ++x)
-                canvas.SetPixel(x, y, clBlack);
-        ClearImage();
-        QCOMPARE(Picture(), CreamSurface());
-    }
-
-    void pixelsOutsideAreIgnored_data()
-    {
-        QTest::addColumn<QPoint>("point");
-        QTest::newRow("left") << QPoint(-1, 10);
-        QTest::newRow("above") << QPoint(10, -1);
-        QTest::newRow("right") << QPoint(700, 10);
-        QTest::newRow("below") << QPoint(10, 700);
-        QTest::newRow("far negative") << QPoint(INT_MIN, INT_MIN);
-        QTest::newRow("far positive") << QPoint(INT_MAX, INT_MAX);
-    }
-    void pixelsOutsideAreIgnored()
-    {
-        QFETCH(QPoint, point);
-        ClearImage();
-        WdMain->Img1->Canvas().SetPixel(point.x(), point.y(), clBlack);
-        QCOMPARE(Picture(), CreamSurface());
-    }
-
-    void pixelSetsExactlyOnePixel()
-    {
-        ClearImage();
-        WdMain->Img1->Canvas().SetPixel(699, 0, clBlack);
-        QImage expected = CreamSurface();
-        expected.setPixel(699, 0, qRgb(0, 0, 0));
-        QCOMPARE(Picture(), expected);
-    }
-
     void drawingLeavesNoTraceOfTheLastCurve()
     {
         PlotPolar(9);

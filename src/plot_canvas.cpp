@@ -1,0 +1,47 @@
+#include "plot_canvas.h"
+
+#include <algorithm>
+#include <bit>
+
+PlotCanvas::PlotCanvas(QSize size) : picture_(size, QImage::Format_RGB32)
+{
+    stride_ = std::uint32_t(picture_.bytesPerLine() / int(sizeof(QRgb)));
+    width_ = std::uint32_t(picture_.width());
+    height_ = std::uint32_t(picture_.height());
+    const std::size_t runs = (std::size_t(stride_) * height_ + kRun - 1) / kRun;
+    setRuns_.resize((runs + 63) / 64);
+    Fill();
+}
+
+void PlotCanvas::Detach()
+{
+    // bits() copies the picture first if a copy handed out still shares it.
+    bits_ = reinterpret_cast<QRgb*>(picture_.bits());
+}
+
+void PlotCanvas::Fill()
+{
+    Detach();
+    const std::size_t pixels = std::size_t(stride_) * height_;
+    if (filled_ && background_ == pen_) {
+        for (std::size_t word = 0; word < setRuns_.size(); ++word) {
+            for (std::uint64_t runs = setRuns_[word]; runs != 0; runs &= runs - 1) {
+                const std::size_t first = (word * 64 + std::size_t(std::countr_zero(runs))) * kRun;
+                std::fill_n(bits_ + first, std::min<std::size_t>(kRun, pixels - first), pen_);
+            }
+        }
+    } else {
+        std::fill_n(bits_, pixels, pen_);
+        background_ = pen_;
+        filled_ = true;
+    }
+    std::fill(setRuns_.begin(), setRuns_.end(), 0);
+    Changed();
+}
+
+void PlotCanvas::ReportChange()
+{
+    changeReported_ = true;
+    if (changed_)
+        changed_();
+}

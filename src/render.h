@@ -1,0 +1,38 @@
+// The drawing itself, on any canvas: the surface's bounds, the clear, a curve
+// plotted in black, and the picture written as PNG. The window, the command
+// line and the benchmark all draw through it.
+#pragma once
+
+#include "curves.h"
+#include "plot_canvas.h"
+
+#include <QImage>
+#include <QString>
+
+namespace render {
+
+// Extents and origin from the canvas's size; Scale is left at 0.
+curves::SurfaceGeometry Bounds(const PlotCanvas& canvas);
+
+// Paints the whole canvas cream.
+void Clear(PlotCanvas& canvas);
+
+// Plots the curve in black with g's Scale and centre, over what is there.
+// A floating-point fault ends it with the points before it plotted.
+void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceGeometry& g);
+
+// A whole drawing, as a command makes it: bounds, clear, the curve's scale,
+// the curve. Returns the geometry it used.
+curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve);
+
+// The curve drawn on a canvas of its own at the window's surface size.
+QImage Picture(const curves::Curve& curve);
+
+// Each pixel enlarged to a factor × factor block.
+QImage Enlarged(const QImage& picture, int factor);
+
+// Writes the picture as a PNG file, all or nothing: on failure no file is
+// left behind and `error` (if given) says why.
+bool WritePng(const QImage& picture, const QString& fileName, QString* error = nullptr);
+
+} // namespace render
