@@ -6,7 +6,6 @@
 #include "x_session.h"
 
 #include <QColorSpace>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,16 +46,9 @@ class TestEndToEnd : public QObject {
     QByteArray Property(const QString& name) { return Run("xprop", {"-id", window_, name}); }
 
     template <class Pred>
-    bool WaitFor(Pred done, int ms = 5000)
+    static bool WaitFor(Pred done, int ms = 5000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!done()) {
-            if (timer.elapsed() > ms)
-                return false;
-            QTest::qSleep(20);
-        }
-        return true;
+        return XSession::WaitFor(done, ms);
     }
 
     // The screen's pixels as they are: the colour space that the PNG names

@@ -1,25 +1,9 @@
 #include "x_session.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-
 #include <csignal>
 #include <sys/prctl.h>
 
 namespace {
-
-template <class Pred>
-bool WaitFor(Pred done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 bool WindowManagerReady(const QProcessEnvironment& env)
 {

@@ -3,11 +3,13 @@
 // process that made it, should that die first).
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <memory>
 
@@ -37,6 +39,20 @@ public:
                                             const QProcessEnvironment& env);
     // Ends a program, politely first.
     static void End(std::unique_ptr<QProcess>& process);
+
+    // Polls `done` every 20 ms until it holds (true) or `ms` have passed.
+    template <class Pred>
+    static bool WaitFor(Pred done, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > ms)
+                return false;
+            QThread::msleep(20);
+        }
+        return true;
+    }
 
 private:
     QTemporaryDir runtime_;
