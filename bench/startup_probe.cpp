@@ -47,7 +47,7 @@ int main(int argc, char* argv[])
 {
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
     PrepareEnvironment();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
     FirstPaint probe;
     if (bare) {
         QWidget window;

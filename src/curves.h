@@ -3,6 +3,8 @@
 // image so that it can be tested, measured and reused alone.
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <cfenv>
 #include <cmath>
@@ -99,15 +101,19 @@ struct CartesianPoint {
 };
 
 // One curve: who it is, its pixels per curve unit, where its sweep ends and
-// its formula. A Cartesian curve has `point`, X(t) and Y(t); a polar curve
-// has `radius`, r(θ), where `k` is the per-drawing counter that polar
-// curve 9 reads and steps.
+// its formula, with what a person reads of it beside the arithmetic. A
+// Cartesian curve has `point`, X(t) and Y(t); a polar curve has `radius`,
+// r(θ), where `k` is the per-drawing counter that polar curve 9 reads and
+// steps.
 struct Curve {
     CurveId id;
     std::int32_t scale;
     double last;
     CartesianPoint (*point)(double t);
     double (*radius)(double theta, std::int32_t& k);
+    const char* name;     // on the command line and in file names
+    const char* shortcut; // its key, in Qt's portable key text
+    const char* equation; // UTF-8, as the arithmetic runs it
 };
 
 inline constexpr double kTwoPi = 6.283185307179586;
@@ -123,6 +129,14 @@ extern const std::array<Curve, kCurveCount> kCatalogue;
 
 // The curve with that identity, or nullptr when there is none.
 const Curve* Find(CurveId id);
+
+// "Courbe polaire 2".
+QString Title(const Curve& curve);
+// The title, the equation and the sweep as it runs: "Courbe polaire 2 :
+// r = cos(7θ/2) + 1/4, θ de 0,0001 à 4π par pas de 0,001".
+QString Text(const Curve& curve);
+// The curve of that command-line name, or nullptr.
+const Curve* FindByName(const QString& name);
 
 // The geometry a drawing of the curve uses on a surface of the given size.
 SurfaceGeometry GeometryFor(const Curve& curve, std::int32_t width, std::int32_t height);

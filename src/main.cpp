@@ -1,3 +1,4 @@
+#include "command_line.h"
 #include "sinuvel_main.h"
 #include "startup.h"
 
@@ -5,8 +6,10 @@
 
 int main(int argc, char* argv[])
 {
+    if (const std::optional<int> done = RunCommandLine(argc, argv))
+        return *done;
     PrepareEnvironment();
-    QApplication app(argc, argv);
+    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
     ConfigureApplication();
     TWdMain window;
     window.show();

@@ -1,9 +1,27 @@
 #include "plot_image.h"
 
+#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
-PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {}
+namespace {
+
+// To assistive technology the surface is an image, named by the window after
+// the curve it shows.
+QAccessibleInterface* SurfaceAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PlotImage") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+PlotImage::PlotImage(QWidget* parent) : QWidget(parent)
+{
+    static const bool installed = (QAccessible::installFactory(SurfaceAccessible), true);
+    Q_UNUSED(installed);
+}
 
 PlotCanvas& PlotImage::Canvas()
 {

@@ -4,8 +4,16 @@
 #include "layout.h"
 #include "render.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 TWdMain* WdMain = nullptr;
 
@@ -45,13 +53,56 @@ constexpr std::array<PanelEntry, layout::kButtonCount> kPanel = {{
     {&TWdMain::SpeedButton21, &TWdMain::SpeedButton21Click}, {&TWdMain::SpeedButton22, &TWdMain::SpeedButton22Click},
 }};
 static_assert(curves::kCurveCount + 1 == kPanel.size(), "a button for every curve, then the exit");
+constexpr int kExitEntry = int(curves::kCurveCount);
+
+int EntryOf(const curves::Curve& curve)
+{
+    return int(&curve - curves::kCatalogue.data());
+}
+
+// The explicit key first, then the platform's own keys for the same command
+// where they differ (some platforms have none).
+QList<QKeySequence> Keys(const QKeySequence& key, QKeySequence::StandardKey standard)
+{
+    QList<QKeySequence> keys{key};
+    for (const QKeySequence& other : QKeySequence::keyBindings(standard))
+        if (!other.isEmpty() && !keys.contains(other))
+            keys.append(other);
+    return keys;
+}
+
+QString WithKey(const QString& text, const QKeySequence& key)
+{
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+// sinuvel-polaire-2.png in the user's pictures folder, or at home where
+// there is none.
+QString ProposedFile(const curves::Curve& curve)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("sinuvel-%1.png").arg(QLatin1String(curve.name)));
+}
+
+QString AskForFile(QWidget* parent, const QString& proposed)
+{
+    QFileDialog dialog(parent, QStringLiteral("Enregistrer l’image"), proposed, QStringLiteral("Images PNG (*.png)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.selectFile(proposed);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
 
 } // namespace
 
-TWdMain::TWdMain(QWidget* parent) : QWidget(parent)
+TWdMain::TWdMain(QWidget* parent)
+    : QWidget(parent), shownEntry_(EntryOf(*curves::Find({curves::Family::Polar, 2}))), fileQuestion_(AskForFile)
 {
     setupUi(this);
     SetUpPanel();
+    SetUpActions();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -79,6 +130,77 @@ void TWdMain::RunCommand(int entry)
     if (entry < 0 || entry >= int(kPanel.size()))
         return;
     Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
+    if (entry < kExitEntry) {
+        shownEntry_ = entry;
+        ShowCurveTexts(entry);
+    }
+}
+
+void TWdMain::ShowCurveTexts(int entry)
+{
+    const curves::Curve& curve = curves::kCatalogue[entry];
+    const QString text = curves::Text(curve);
+    Img1->setToolTip(text);
+    Img1->setAccessibleName(curves::Title(curve));
+    Img1->setAccessibleDescription(text);
+}
+
+void TWdMain::CopyPicture()
+{
+    QGuiApplication::clipboard()->setImage(Img1->Picture());
+}
+
+void TWdMain::SavePicture()
+{
+    const QString file = fileQuestion_(this, ProposedFile(curves::kCatalogue[shownEntry_]));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!render::WritePng(Img1->Picture(), file, &error))
+        QMessageBox::warning(this, QStringLiteral("Sinuvel"),
+                             QStringLiteral("L’image n’a pas pu être enregistrée dans « %1 » : %2")
+                                 .arg(QDir::toNativeSeparators(file), error));
+}
+
+void TWdMain::SetFileQuestion(FileQuestion question)
+{
+    fileQuestion_ = std::move(question);
+}
+
+QAction* TWdMain::AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run)
+{
+    auto* action = new QAction(text, this);
+    action->setShortcuts(keys);
+    connect(action, &QAction::triggered, this, run);
+    addAction(action);
+    return action;
+}
+
+// Every command from the keyboard, with keys that mean the same on any
+// layout: F1-F12 for the Cartesian curves, Shift with F1-F9 for the polar
+// ones, the arrows to step through the panel. The buttons keep never taking
+// the focus, so these are the window's own.
+void TWdMain::SetUpActions()
+{
+    const int count = int(curves::kCurveCount);
+    for (const curves::Curve& curve : curves::kCatalogue) {
+        const int entry = EntryOf(curve);
+        AddAction(curves::Title(curve), {QKeySequence(QString::fromLatin1(curve.shortcut))},
+                  [this, entry] { RunCommand(entry); });
+    }
+    AddAction(QStringLiteral("Courbe suivante"), {QKeySequence(Qt::Key_Right)},
+              [this, count] { RunCommand((shownEntry_ + 1) % count); });
+    AddAction(QStringLiteral("Courbe précédente"), {QKeySequence(Qt::Key_Left)},
+              [this, count] { RunCommand((shownEntry_ + count - 1) % count); });
+    AddAction(QStringLiteral("Quitter"), Keys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit),
+              [this] { RunCommand(kExitEntry); });
+
+    // Copy and save also on the surface's context menu.
+    Img1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Img1->addAction(AddAction(QStringLiteral("Copier l’image"),
+                              Keys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy), [this] { CopyPicture(); }));
+    Img1->addAction(AddAction(QStringLiteral("Enregistrer l’image…"),
+                              Keys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save), [this] { SavePicture(); }));
 }
 
 // What the form cannot say: the labels take the size of their text and the
@@ -101,9 +223,14 @@ void TWdMain::SetUpPanel()
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
-        if (i < curves::kCurveCount)
-            button->setAccessibleName(
-                (curves::kCatalogue[i].id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
+        if (i < curves::kCurveCount) {
+            const curves::Curve& curve = curves::kCatalogue[i];
+            button->setAccessibleName((curve.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
+            button->setToolTip(WithKey(curves::Text(curve), QKeySequence(QString::fromLatin1(curve.shortcut))));
+        } else {
+            button->setToolTip(WithKey(QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        }
+        button->setAccessibleDescription(button->toolTip());
         connect(button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
     }
 }
@@ -115,6 +242,7 @@ void TWdMain::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     Dispatch([this] { FormShow(); });
+    ShowCurveTexts(shownEntry_);
 }
 
 void TWdMain::FormShow()

@@ -5,10 +5,12 @@
 #include "layout.h"
 #include "ui_sinuvel_main.h"
 
+#include <QKeySequence>
 #include <QToolButton>
 #include <QWidget>
 
 #include <array>
+#include <functional>
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -50,13 +52,33 @@ public:
     // does, through the error dialog; an index without a button does nothing.
     void RunCommand(int entry);
 
+    // The panel entry of the curve on the surface.
+    int ShownEntry() const { return shownEntry_; }
+
+    // Puts the picture on the clipboard, pixel for pixel.
+    void CopyPicture();
+    // Asks for a file and writes the picture there as PNG; a failure is
+    // reported in a message box and leaves no file.
+    void SavePicture();
+
+    // The question "which file?": from the proposed path, the chosen one, or
+    // an empty string for none. The standard file dialog unless replaced.
+    using FileQuestion = std::function<QString(QWidget* parent, const QString& proposed)>;
+    void SetFileQuestion(FileQuestion question);
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpPanel();
+    void SetUpActions();
+    QAction* AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
+    // The surface's tooltip and accessible texts name the curve of `entry`.
+    void ShowCurveTexts(int entry);
 
     bool shownOnce_ = false;
+    int shownEntry_;
+    FileQuestion fileQuestion_;
 };
 
 // The one main window, set while it exists; the drawing routines act on it.

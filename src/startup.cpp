@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
 {
     return !platformChosen && waylandDisplay && x11Display ? QByteArrayLiteral("xcb") : QByteArray();
@@ -25,4 +29,53 @@ void ConfigureApplication()
     // Lets Wayland shells match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sinuvel.xpm")));
+}
+
+QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, const QByteArray& waylandDisplay)
+{
+    const bool wayland = platform.startsWith("wayland") || (!platform.startsWith("xcb") && display.isEmpty()
+                                                            && !waylandDisplay.isEmpty());
+    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
+    const QByteArray& value = wayland ? waylandDisplay : display;
+    if (!platform.isEmpty() || !value.isEmpty()) {
+        if (value.isEmpty())
+            return QStringLiteral("sinuvel : il faut un affichage graphique, et %1 n’est pas défini").arg(QLatin1String(variable));
+        return QStringLiteral("sinuvel : il faut un affichage graphique, et aucun ne répond à %1=%2")
+            .arg(QLatin1String(variable), QString::fromLocal8Bit(value));
+    }
+    return QStringLiteral("sinuvel : il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini");
+}
+
+namespace {
+
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+std::vector<HeldMessage> held;
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        held.push_back({type, context.category, text});
+        return;
+    }
+    const QString line = NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
+    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+    // Qt would abort; nothing of the program exists yet to end cleanly.
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const HeldMessage& message : held)
+        qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
+    held.clear();
+    return app;
 }

@@ -4,6 +4,7 @@
 // product or sum taken in another order shows up here.
 #include "curves.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <climits>
@@ -193,6 +194,42 @@ private slots:
             QCOMPARE(Find(id), &kCatalogue[i]);
             QVERIFY(id.family == Family::Cartesian ? kCatalogue[i].point != nullptr : kCatalogue[i].radius != nullptr);
         }
+    }
+
+    // What a person reads of each curve: its range and step as the sweep
+    // runs them, and every name, key and text its own.
+    void texts_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cartesian 1") << 0
+            << "Courbe paramétrique 1 : x = cos t + sin 4t, y = sin 3t + cos 2t, t de 0 à 2π par pas de 0,0001";
+        QTest::newRow("polar 2") << 13 << "Courbe polaire 2 : r = cos(7θ/2) + 1/4, θ de 0,0001 à 4π par pas de 0,001";
+        QTest::newRow("polar 8") << 19 << "Courbe polaire 8 : r = cos(9θ/10), θ de 0,0001 à 20π par pas de 0,001";
+    }
+    void texts()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, text);
+        QCOMPARE(Text(kCatalogue[entry]), text);
+    }
+
+    void namesKeysAndTextsAreDistinct()
+    {
+        QSet<QString> names, keys, texts;
+        for (const Curve& curve : kCatalogue) {
+            const QString name = QString::fromLatin1(curve.name);
+            QVERIFY(!name.isEmpty() && !QString(curve.shortcut).isEmpty());
+            names.insert(name);
+            keys.insert(QString::fromLatin1(curve.shortcut));
+            texts.insert(Text(curve));
+            QCOMPARE(FindByName(name), &curve);
+        }
+        QCOMPARE(names.size(), int(kCurveCount));
+        QCOMPARE(keys.size(), int(kCurveCount));
+        QCOMPARE(texts.size(), int(kCurveCount));
+        QCOMPARE(FindByName(QStringLiteral("polaire-10")), nullptr);
+        QCOMPARE(FindByName(QString()), nullptr);
     }
 
     void toPixel_data()

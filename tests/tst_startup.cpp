@@ -25,6 +25,36 @@ private slots:
         QFETCH(QByteArray, platform);
         QCOMPARE(PreferredPlatform(chosen, wayland, x11), platform);
     }
+
+    // The variable named is the one the platform asked for reads.
+    void noDisplayMessage_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Wayland asked for, stale") << QByteArray("wayland") << QByteArray(":0") << QByteArray("w-1")
+                                                  << "aucun ne répond à WAYLAND_DISPLAY=w-1";
+        QTest::newRow("Wayland asked for, unset") << QByteArray("wayland") << QByteArray(":0") << QByteArray()
+                                                  << "WAYLAND_DISPLAY n’est pas défini";
+        QTest::newRow("X asked for") << QByteArray("xcb") << QByteArray(":3") << QByteArray("w-1")
+                                     << "aucun ne répond à DISPLAY=:3";
+        QTest::newRow("Qt's choice, both set") << QByteArray() << QByteArray(":3") << QByteArray("w-1")
+                                               << "aucun ne répond à DISPLAY=:3";
+        QTest::newRow("Qt's choice, Wayland only") << QByteArray() << QByteArray() << QByteArray("w-1")
+                                                   << "aucun ne répond à WAYLAND_DISPLAY=w-1";
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray()
+                                     << "ni DISPLAY ni WAYLAND_DISPLAY n’est défini";
+    }
+    void noDisplayMessage()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QString, says);
+        QCOMPARE(NoDisplayMessage(platform, display, wayland),
+                 QStringLiteral("sinuvel : il faut un affichage graphique, et ") + says);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStartup)

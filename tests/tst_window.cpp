@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("Cancel before the event loop runs") << "cancel-at-start";
         QTest::newRow("close request") << "close";
         QTest::newRow("Sortie") << "sortie";
+        QTest::newRow("Ctrl+Q") << "ctrl-q";
     }
     void exits()
     {

@@ -1,0 +1,216 @@
+// The ways into the window beyond its buttons: tooltips and accessibility
+// texts, the keyboard, copying and saving the picture.
+#include "sinuvel_main.h"
+#include "testkit.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+constexpr int kPolarTwo = 13;
+constexpr int kPolarNine = 20;
+
+QString TextOfButton(int index)
+{
+    return curves::Text(CurveOfButton(index));
+}
+
+} // namespace
+
+class TestAccess : public WindowTest {
+    Q_OBJECT
+
+private slots:
+    void buttonTexts_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("Cartesian 1") << 0 << TextOfButton(0) + " (F1)";
+        QTest::newRow("Cartesian 12") << 11 << TextOfButton(11) + " (F12)";
+        QTest::newRow("polar 2") << kPolarTwo << TextOfButton(kPolarTwo) + " (Shift+F2)";
+        QTest::newRow("Sortie") << 21 << QStringLiteral("Quitter (Ctrl+Q)");
+    }
+    void buttonTexts()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, tip);
+        QCOMPARE(window_->Buttons()[button]->toolTip(), tip);
+    }
+
+    // Every button says its own curve to the eye and to a screen reader.
+    void everyButtonDescribed()
+    {
+        QSet<QString> tips;
+        for (QToolButton* button : window_->Buttons()) {
+            QVERIFY(!button->toolTip().isEmpty());
+            QCOMPARE(button->accessibleDescription(), button->toolTip());
+            tips.insert(button->toolTip());
+        }
+        QCOMPARE(tips.size(), layout::kButtonCount);
+    }
+
+    void surfaceIsAnImageNamedByItsCurve()
+    {
+        QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Img1);
+        QVERIFY(surface);
+        QCOMPARE(surface->role(), QAccessible::Graphic);
+        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Courbe polaire 2"));
+        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(kPolarTwo));
+        QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
+
+        // That a screen reader is told of the change needs a real
+        // accessibility bridge; the end-to-end test listens for it.
+        window_->RunCommand(0);
+        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Courbe paramétrique 1"));
+        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0));
+        QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
+    }
+
+    // The keys the README lists.
+    void keys_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<int>("button");
+        QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << 0;
+        QTest::newRow("F12") << QKeySequence(Qt::Key_F12) << 11;
+        QTest::newRow("Shift+F1") << QKeySequence(Qt::SHIFT | Qt::Key_F1) << 12;
+        QTest::newRow("Shift+F9") << QKeySequence(Qt::SHIFT | Qt::Key_F9) << kPolarNine;
+    }
+    void keys()
+    {
+        QFETCH(QKeySequence, key);
+        QFETCH(int, button);
+        QTest::keySequence(window_.get(), key);
+        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(Picture(), ExpectedForButton(button));
+    }
+
+    void everyCurveHasItsKey()
+    {
+        for (std::size_t i = 0; i < curves::kCatalogue.size(); ++i) {
+            QTest::keySequence(window_.get(), QKeySequence(QString::fromLatin1(curves::kCatalogue[i].shortcut)));
+            QCOMPARE(window_->ShownEntry(), int(i));
+        }
+        QCOMPARE(Picture(), ExpectedForButton(kPolarNine));
+    }
+
+    // The arrows step through the panel's curves and wrap at both ends.
+    void stepping_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("to");
+        QTest::newRow("next from the start") << -1 << int(Qt::Key_Right) << kPolarTwo + 1;
+        QTest::newRow("previous from the start") << -1 << int(Qt::Key_Left) << kPolarTwo - 1;
+        QTest::newRow("Cartesian 12 to polar 1") << 11 << int(Qt::Key_Right) << 12;
+        QTest::newRow("wraps forward") << kPolarNine << int(Qt::Key_Right) << 0;
+        QTest::newRow("wraps back") << 0 << int(Qt::Key_Left) << kPolarNine;
+    }
+    void stepping()
+    {
+        QFETCH(int, from);
+        QFETCH(int, key);
+        QFETCH(int, to);
+        if (from >= 0)
+            window_->RunCommand(from);
+        QTest::keyClick(window_.get(), Qt::Key(key));
+        QCOMPARE(window_->ShownEntry(), to);
+        QCOMPARE(Picture(), ExpectedForButton(to));
+        QCOMPARE(window_->Img1->accessibleName(), curves::Title(CurveOfButton(to)));
+    }
+
+    void escapeDoesNothing()
+    {
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Picture(), ExpectedPolar(2));
+    }
+
+    void copyPutsThePictureOnTheClipboard()
+    {
+        window_->RunCommand(0);
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        const QImage copied = QGuiApplication::clipboard()->image();
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ExpectedCartesian(1));
+    }
+
+    void contextMenu()
+    {
+        QCOMPARE(window_->Img1->contextMenuPolicy(), Qt::ActionsContextMenu);
+        const QList<QAction*> actions = window_->Img1->actions();
+        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions[0]->text(), QStringLiteral("Copier l’image"));
+        QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Enregistrer l’image…"));
+        QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    }
+
+    // The file proposed: named after the curve, in the pictures folder where
+    // there is one, else at home.
+    void proposedFile()
+    {
+        QTemporaryDir home;
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+        QStringList proposed;
+        window_->SetFileQuestion([&proposed](QWidget*, const QString& file) {
+            proposed << file;
+            return QString();
+        });
+        window_->SavePicture();
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        window_->RunCommand(kPolarNine);
+        window_->SavePicture();
+        qputenv("HOME", oldHome);
+        QCOMPARE(proposed, QStringList({home.filePath("sinuvel-polaire-2.png"),
+                                        home.filePath("Pictures/sinuvel-polaire-9.png")}));
+    }
+
+    // Answered with a writable file, a file under a regular file (which fails
+    // even for root) and no file at all.
+    void save_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("written") << "polaire.png" << true;
+        QTest::newRow("fails under a regular file") << "regular/polaire.png" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+    void save()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, written);
+        QTemporaryDir dir;
+        QFile regular(dir.filePath("regular"));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+        const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
+        window_->SetFileQuestion([&file](QWidget*, const QString&) { return file; });
+        QString report;
+        if (!written && !file.isEmpty())
+            AnswerNextDialog(QMessageBox::Ok, &report);
+
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(QFile::exists(file), written);
+        if (written)
+            QCOMPARE(QImage(file, "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
+        else if (!file.isEmpty())
+            QVERIFY2(report.contains(file), qPrintable(report));
+        const QStringList left = written ? QStringList{"polaire.png", "regular"} : QStringList{"regular"};
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), left);
+        QCOMPARE(Picture(), ExpectedPolar(2));
+    }
+};
+
+QTEST_MAIN(TestAccess)
+#include "tst_access.moc"
