@@ -1,11 +1,44 @@
 # The Debian package: `cpack` in a build tree, or the `package` workflow
 # preset, which configures a tree without the tests.
+
+# What Debian's policy asks of a package beside the program: its copyright,
+# its changelog and its manual page, the last two compressed as lintian
+# wants them (gzip -9, no name or time stamp).
+find_program(GZIP gzip REQUIRED)
+set(doc_out ${CMAKE_CURRENT_BINARY_DIR}/doc)
+set(compressed)
+foreach(source packaging/changelog docs/sinuvel.1)
+    get_filename_component(name ${source} NAME)
+    add_custom_command(OUTPUT ${doc_out}/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_out}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${doc_out}/${name}
+        COMMAND ${GZIP} -9nf ${doc_out}/${name}
+        DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
+        VERBATIM)
+    list(APPEND compressed ${doc_out}/${name}.gz)
+endforeach()
+add_custom_target(package_docs ALL DEPENDS ${compressed})
+install(FILES packaging/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${doc_out}/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sinuvel)
-set(CPACK_PACKAGE_CONTACT "Vostrand")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tracé de courbes planes, paramétriques et polaires")
+# A placeholder under the reserved .invalid domain until the project has an
+# address of its own.
+set(CPACK_PACKAGE_CONTACT "Vostrand <vostrand@sinuvel.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "plot parametric and polar plane curves point by point")
+set(CPACK_PACKAGE_DESCRIPTION
+"Sinuvel draws plane curves as dot plots on a 700 x 700 pixel surface.
+Twelve buttons draw parametric curves x(t), y(t), among them Lissajous-like
+figures, and nine draw polar curves r(theta): roses and spirals. Each press
+clears the surface and plots its curve in black, one pixel per sample.
+.
+Every curve also has its key, the picture can be copied or saved as PNG,
+and the command line renders any curve to a PNG file without a display.
+The program speaks French.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_STRIP_FILES ON)
 # The libraries it links are found by dpkg-shlibdeps; what no link shows is
 # named here: the font that gives the buttons their metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

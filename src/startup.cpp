@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +30,20 @@ void ConfigureApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(SINUVEL_VERSION));
     // Lets Wayland shells match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sinuvel.xpm")));
+    QApplication::setWindowIcon(WindowIcon());
+}
+
+QIcon WindowIcon()
+{
+    // Read as PNG by name: a reader left to detect the format, QPixmap(path)
+    // and QIcon::addFile all load every image plugin first, at start-up.
+    QIcon icon;
+    for (const int size : {SINUVEL_WINDOW_ICON_SIZES}) {
+        QImageReader reader(QStringLiteral(":/icons/%1/" SINUVEL_APP_ID ".png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }
 
 QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, const QByteArray& waylandDisplay)

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QIcon>
 #include <QString>
 
 #include <memory>
@@ -19,6 +20,9 @@ void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, and its icon.
 void ConfigureApplication();
+
+// The program's icon at every size the window carries.
+QIcon WindowIcon();
 
 // The one line said where no display answers: which variable was tried, for
 // the platform asked for ("xcb", "wayland", or empty for Qt's choice).

@@ -30,7 +30,11 @@ int main(int argc, char* argv[])
     } else if (how == QLatin1String("sortie")) {
         QTimer::singleShot(0, [&window] { QTest::mouseClick(window.SpeedButton22, Qt::LeftButton); });
     } else if (how == QLatin1String("ctrl-q")) {
-        QTimer::singleShot(0, [&window] { QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier); });
+        QTimer::singleShot(0, [&window] {
+            // A window shortcut acts only in the active window.
+            if (QTest::qWaitForWindowActive(&window))
+                QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        });
     } else if (how == QLatin1String("close")) {
         QTimer::singleShot(0, [&window] { window.windowHandle()->close(); });
     } else {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build into a temporary DESTDIR and checks what a desktop
-# finds there, then builds the .deb and checks what it depends on.
+# Installs the build into a temporary DESTDIR and checks what a desktop and
+# a software centre find there, then builds the .deb and checks it as Debian
+# does.
 # Usage: install_check.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$1 id=$2
@@ -15,9 +16,23 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "desktop entry names another icon"
-for size in 32 48; do
+for size in 16 24 32 48 64 128 256; do
     png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
+done
+[ -s "$root/share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
+
+# What a software centre's catalogue makes of the tree: the component, with
+# icons large enough to show.
+appstreamcli compose --no-net --origin=sinuvel --result-root="$stage/catalogue" "$stage/root" >/dev/null ||
+    fail "appstreamcli compose"
+catalogue=$(zcat "$stage/catalogue/usr/share/swcatalog/xml/sinuvel.xml.gz")
+[[ $catalogue == *"<id>$id</id>"* ]] || fail "the catalogue lacks $id"
+for size in 64 128; do
+    [[ $catalogue == *"<icon type=\"cached\" width=\"$size\" height=\"$size\">"* ]] ||
+        fail "the catalogue has no ${size}-pixel icon"
+    [ -f "$stage/catalogue/usr/share/swcatalog/icons/sinuvel/${size}x${size}/$id.png" ] ||
+        fail "the catalogue's ${size}-pixel icon is missing"
 done
 if readelf -d "$root/bin/sinuvel" | grep -q 'libQt6Test'; then fail "the program links Qt Test"; fi
 
@@ -29,7 +44,10 @@ for need in libqt6widgets6 fonts-crosextra-caladea; do
 done
 [[ $depends != *libqt6test* ]] || fail ".deb depends on Qt Test: $depends"
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/sinuvel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml"; do
+for path in ./usr/bin/sinuvel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+            ./usr/share/doc/sinuvel/copyright ./usr/share/doc/sinuvel/changelog.gz ./usr/share/man/man1/sinuvel.1.gz; do
     [[ $contents == *" $path"* ]] || fail ".deb lacks $path"
 done
+# Debian's own checker; info tags may stay.
+lintian --fail-on error,warning "$deb" || fail "lintian"
 echo "install and package: clean"

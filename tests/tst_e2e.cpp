@@ -30,6 +30,7 @@ class TestEndToEnd : public QObject {
     QPoint client_;         // its top-left corner on the screen
     QPoint surface_;        // the surface's corner in the client area
     QList<QPoint> buttons_; // button centres in the client area
+    QString busPid_;        // a private D-Bus session's daemon
 
     // Runs a command on the test's display and returns what it printed.
     QByteArray Run(const QString& program, const QStringList& args, bool* ok = nullptr)
@@ -78,25 +79,10 @@ class TestEndToEnd : public QObject {
         Pointer({"mousemove", "--sync", QString::number(at.x()), QString::number(at.y()), "click", "1"});
     }
 
-private slots:
-    void initTestCase()
+    // Starts a session with a window manager on a screen of that size, the
+    // program in it with `extra` in its environment, and finds its window.
+    void Open(QSize screen, const QStringList& extra = {})
     {
-        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl"})
-            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
-    }
-
-    void asAUserSeesIt_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::addColumn<QString>("ending");
-        QTest::newRow("1366 x 768, Sortie") << QSize(1366, 768) << "Sortie";
-        QTest::newRow("1920 x 1080, close box") << QSize(1920, 1080) << "close box";
-    }
-    void asAUserSeesIt()
-    {
-        QFETCH(QSize, screen);
-        QFETCH(QString, ending);
-
         QString error;
         QVERIFY2(session_.Start({screen, true}, &error), qPrintable(error));
         env_ = session_.Environment();
@@ -112,6 +98,8 @@ private slots:
         for (int i = 1; i <= layout::kButtonCount; ++i)
             buttons_ << point(probe[i]);
 
+        for (const QString& pair : extra)
+            env_.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
         program_ = XSession::Launch(QStringLiteral(SINUVEL), {}, env_);
         QVERIFY(WaitFor([&] {
             window_ = QString::fromLatin1(
@@ -119,6 +107,57 @@ private slots:
                     .trimmed());
             return !window_.isEmpty() && Property("_NET_FRAME_EXTENTS").contains("=");
         }));
+
+        const QString info = QString::fromLatin1(Run("xwininfo", {"-id", window_}));
+        const auto absolute = [&](const char* axis) {
+            return QRegularExpression(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(axis))
+                .match(info).captured(1).toInt();
+        };
+        client_ = QPoint(absolute("X"), absolute("Y"));
+    }
+
+    bool Shows(const QImage& expected)
+    {
+        return WaitFor([&] { return SurfaceOnScreen() == expected; });
+    }
+
+    void Keys(const QStringList& keys)
+    {
+        bool ok = false;
+        Run("xdotool", QStringList{"key", "--clearmodifiers"} + keys, &ok);
+        QVERIFY(ok);
+    }
+
+    void Ended()
+    {
+        QVERIFY(program_->waitForFinished(10000));
+        QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program_->exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "setxkbmap",
+                                 "xclip", "dbus-launch"})
+            QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
+    }
+
+    void asAUserSeesIt_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("1366 x 768, Sortie") << QSize(1366, 768) << "Sortie";
+        QTest::newRow("1920 x 1080, close box") << QSize(1920, 1080) << "close box";
+    }
+    void asAUserSeesIt()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QString, ending);
+
+        Open(screen);
+        if (QTest::currentTestFailed())
+            return;
 
         // The window manager is told the size is fixed, and offers minimise
         // but neither maximise nor resize.
@@ -129,13 +168,12 @@ private slots:
         for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!actions.contains(refused), actions);
 
+        // The window manager gets the icon at several sizes.
+        const QByteArray icons = Property("_NET_WM_ICON");
+        for (const char* size : {"16 x 16", "32 x 32", "64 x 64", "128 x 128"})
+            QVERIFY2(icons.contains(size), size);
+
         // The outer frame's corner is where the placement rule puts it.
-        const QString info = QString::fromLatin1(Run("xwininfo", {"-id", window_}));
-        const auto absolute = [&](const char* axis) {
-            return QRegularExpression(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(axis))
-                .match(info).captured(1).toInt();
-        };
-        client_ = QPoint(absolute("X"), absolute("Y"));
         const QList<QByteArray> extents = Property("_NET_FRAME_EXTENTS").split('=').value(1).split(',');
         QCOMPARE(extents.size(), 4);
         const QPoint frame = client_ - QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
@@ -174,15 +212,91 @@ private slots:
             Click(kExitButton);
         else
             Run("wmctrl", {"-i", "-c", window_});
-        QVERIFY(program_->waitForFinished(10000));
-        QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(program_->exitCode(), 0);
+        Ended();
+    }
+
+    // The keys, typed on the keyboard layout of a US and of a French user:
+    // each draws its curve, the arrows wrap, Ctrl+C copies the picture that
+    // another program then reads, Escape does nothing, Ctrl+Q ends.
+    void keyboard_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::newRow("us") << "us";
+        QTest::newRow("fr") << "fr";
+    }
+    void keyboard()
+    {
+        QFETCH(QString, layout);
+        Open(QSize(1920, 1080));
+        if (QTest::currentTestFailed())
+            return;
+        bool ok = false;
+        Run("setxkbmap", {"-layout", layout}, &ok);
+        QVERIFY(ok);
+        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
+        QVERIFY(ok);
+
+        const struct {
+            const char* keys;
+            int button;
+        } steps[] = {{"F1", 0}, {"F12", 11}, {"shift+F1", 12}, {"shift+F9", 20}, {"Right", 0}, {"Left", 20},
+                     {"Left", 19}, {"F7", 6}, {"Escape", 6}};
+        for (const auto& step : steps) {
+            Keys({step.keys});
+            QVERIFY2(Shows(ExpectedForButton(step.button)), step.keys);
+        }
+
+        Keys({"ctrl+c"});
+        QImage copied;
+        QVERIFY(WaitFor([&] {
+            copied = QImage::fromData(Run("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG");
+            return !copied.isNull();
+        }));
+        copied.setColorSpace(QColorSpace());
+        QCOMPARE(copied.convertToFormat(QImage::Format_RGB32), ExpectedForButton(6));
+
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
+    // Through the real AT-SPI stack, as a screen reader drives it: a
+    // button's action draws its curve, and the surface's new name is told.
+    void screenReader()
+    {
+        QProcess bus;
+        QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
+        plain.remove("DISPLAY");
+        bus.setProcessEnvironment(plain);
+        bus.start("dbus-launch", {"--sh-syntax"});
+        QVERIFY(bus.waitForFinished(10000));
+        const QString said = QString::fromLatin1(bus.readAllStandardOutput());
+        const auto value = [&](const char* name) {
+            return QRegularExpression(QStringLiteral("%1='?([^';\\n]*)").arg(name)).match(said).captured(1);
+        };
+        const QString address = value("DBUS_SESSION_BUS_ADDRESS");
+        busPid_ = value("DBUS_SESSION_BUS_PID");
+        QVERIFY2(!address.isEmpty() && !busPid_.isEmpty(), qPrintable(said));
+
+        Open(QSize(1920, 1080), {"DBUS_SESSION_BUS_ADDRESS=" + address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+        if (QTest::currentTestFailed())
+            return;
+        bool ok = false;
+        // Debian's own interpreter, which has the bindings.
+        const QByteArray out = Run("/usr/bin/python3", {ATSPI_PRESS, "Equations polaires 3"}, &ok);
+        const QStringList lines = QString::fromUtf8(out).split(u'\n');
+        QVERIFY2(ok, qPrintable(lines.join(u'\n')));
+        QCOMPARE(lines.value(0), QStringLiteral("Courbe polaire 3"));
+        QVERIFY2(lines.value(1).split(u'|').contains(QStringLiteral("Courbe polaire 3")), qPrintable(lines.value(1)));
+        QVERIFY(Shows(ExpectedForButton(14)));
     }
 
     void cleanup()
     {
         XSession::End(program_);
         session_.Stop();
+        if (!busPid_.isEmpty())
+            QProcess::execute("kill", {busPid_});
+        busPid_.clear();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "testkit.h"
 
 #include "dispatch.h"
+#include "startup.h"
 
 #include <QProcess>
 #include <QTest>
@@ -48,6 +49,14 @@ private slots:
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(control->contentsRect(), inside);
+    }
+
+    // Sharp at every size a title bar or a task switcher asks for.
+    void windowIconSizes()
+    {
+        const QIcon icon = WindowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        QVERIFY(!icon.pixmap(16).toImage().allGray());
     }
 
     void startsWithPolarTwo()
