@@ -55,6 +55,18 @@ constexpr std::array<PanelEntry, layout::kButtonCount> kPanel = {{
 static_assert(curves::kCurveCount + 1 == kPanel.size(), "a button for every curve, then the exit");
 constexpr int kExitEntry = int(curves::kCurveCount);
 
+QPoint WindowCornerOn(const QScreen* screen)
+{
+    std::vector<layout::Screen> screens;
+    std::size_t primary = 0;
+    for (const QScreen* sibling : screen->virtualSiblings()) {
+        if (sibling == QGuiApplication::primaryScreen())
+            primary = screens.size();
+        screens.push_back({sibling->geometry(), sibling->availableGeometry()});
+    }
+    return layout::WindowCorner(screens, primary);
+}
+
 int EntryOf(const curves::Curve& curve)
 {
     return int(&curve - curves::kCatalogue.data());
@@ -107,7 +119,7 @@ TWdMain::TWdMain(QWidget* parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
     // Qt take the position as the frame's outer corner.
-    move(layout::DesktopCentre(screen()->virtualGeometry()));
+    move(WindowCornerOn(screen()));
     WdMain = this;
 }
 

@@ -26,6 +26,7 @@ class TestEndToEnd : public QObject {
     XSession session_;
     QProcessEnvironment env_;
     std::unique_ptr<QProcess> program_;
+    std::unique_ptr<QProcess> dock_;
     QString window_;        // the client window's id
     QPoint client_;         // its top-left corner on the screen
     QPoint surface_;        // the surface's corner in the client area
@@ -81,11 +82,24 @@ class TestEndToEnd : public QObject {
 
     // Starts a session with a window manager on a screen of that size, the
     // program in it with `extra` in its environment, and finds its window.
-    void Open(QSize screen, const QStringList& extra = {})
+    // A dock `dock` pixels high across the top comes first, if asked for.
+    void Open(QSize screen, const QStringList& extra = {}, int dock = 0)
     {
         QString error;
         QVERIFY2(session_.Start({screen, true}, &error), qPrintable(error));
         env_ = session_.Environment();
+        if (dock > 0) {
+            dock_ = XSession::Launch(QStringLiteral(DOCK_PROBE), {QString::number(dock)}, env_);
+            QVERIFY(dock_->waitForReadyRead(10000));
+            const QString id = QString::fromLatin1(dock_->readLine().trimmed());
+            const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, 0, %2, 0, 0").arg(dock).arg(screen.width() - 1);
+            bool ok = false;
+            Run("xprop", {"-id", id, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set", "_NET_WM_STRUT_PARTIAL", strut}, &ok);
+            QVERIFY(ok);
+            const QByteArray area = QStringLiteral("0, %1, %2, %3").arg(dock).arg(screen.width()).arg(screen.height() - dock).toLatin1();
+            QVERIFY2(WaitFor([&] { return Run("xprop", {"-root", "_NET_WORKAREA"}).contains(area); }),
+                     Run("xprop", {"-root", "_NET_WORKAREA"}).constData());
+        }
 
         const QList<QByteArray> probe = Run(QStringLiteral(E2E_PROBE), {}).split('\n');
         QVERIFY(probe.size() > layout::kButtonCount);
@@ -146,16 +160,20 @@ private slots:
     void asAUserSeesIt_data()
     {
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("dock");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("1366 x 768, Sortie") << QSize(1366, 768) << "Sortie";
-        QTest::newRow("1920 x 1080, close box") << QSize(1920, 1080) << "close box";
+        QTest::newRow("1366 x 768, Sortie") << QSize(1366, 768) << 0 << "Sortie";
+        QTest::newRow("1920 x 1080, close box") << QSize(1920, 1080) << 0 << "close box";
+        QTest::newRow("1280 x 720, title bar on screen") << QSize(1280, 720) << 0 << "Sortie";
+        QTest::newRow("1366 x 768 under a 32-pixel panel") << QSize(1366, 768) << 32 << "Sortie";
     }
     void asAUserSeesIt()
     {
         QFETCH(QSize, screen);
+        QFETCH(int, dock);
         QFETCH(QString, ending);
 
-        Open(screen);
+        Open(screen, {}, dock);
         if (QTest::currentTestFailed())
             return;
 
@@ -177,7 +195,9 @@ private slots:
         const QList<QByteArray> extents = Property("_NET_FRAME_EXTENTS").split('=').value(1).split(',');
         QCOMPARE(extents.size(), 4);
         const QPoint frame = client_ - QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
-        QCOMPARE(frame, layout::DesktopCentre(QRect(QPoint(0, 0), screen)));
+        const QRect whole(QPoint(0, 0), screen);
+        QCOMPARE(frame, layout::WindowCorner({{whole, whole.adjusted(0, dock, 0, 0)}}, 0));
+        QVERIFY(frame.y() >= dock);
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
@@ -293,6 +313,7 @@ private slots:
     void cleanup()
     {
         XSession::End(program_);
+        XSession::End(dock_);
         session_.Stop();
         if (!busPid_.isEmpty())
             QProcess::execute("kill", {busPid_});
