@@ -1,5 +1,8 @@
 #include "layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace layout {
 
 QPoint DesktopCentre(const QRect& desktop, QSize client)
@@ -86,6 +89,55 @@ PanelLayout LayOutPanel(const LabelSizes& sizes, int panelWidth)
     b[21] = QRect(QPoint(panelWidth - kBevel - kExitMargin - kExitButtonSize.width(), between),
                   kExitButtonSize);
     return out;
+}
+
+namespace {
+
+// Pixels between two controls: negative when they overlap.
+int Gap(const QRect& a, const QRect& b)
+{
+    return std::max({b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
+                     a.top() - b.bottom() - 1});
+}
+
+double Luminance(std::uint32_t rgb)
+{
+    const auto linear = [](std::uint32_t channel) {
+        const double c = double(channel & 0xff) / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
+}
+
+} // namespace
+
+bool Fits(const PanelLayout& panel, QSize panelSize)
+{
+    const QRect inner = QRect(QPoint(0, 0), panelSize).adjusted(kBevel, kBevel, -kBevel, -kBevel);
+    std::vector<QRect> controls(panel.labels.begin(), panel.labels.end());
+    controls.insert(controls.end(), panel.buttons.begin(), panel.buttons.end());
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (!inner.contains(controls[i]))
+            return false;
+        for (std::size_t j = i + 1; j < controls.size(); ++j)
+            if (Gap(controls[i], controls[j]) < kGap)
+                return false;
+    }
+    return true;
+}
+
+int HeadingPointSize(int desktopPointSize, const std::function<LabelSizes(int pointSize)>& measure, QSize panelSize)
+{
+    int size = desktopPointSize;
+    while (size > 1 && !Fits(LayOutPanel(measure(size), panelSize.width()), panelSize))
+        --size;
+    return size;
+}
+
+double ContrastRatio(std::uint32_t a, std::uint32_t b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace layout

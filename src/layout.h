@@ -7,6 +7,8 @@
 #include <QSize>
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace layout {
@@ -53,5 +55,20 @@ struct PanelLayout {
 // Every control of the command panel, in the panel's coordinates, from the
 // sizes the labels took for their text and the panel's width.
 PanelLayout LayOutPanel(const LabelSizes& labels, int panelWidth);
+
+// Whether every control lies inside the panel's bevel and no two come closer
+// than the buttons' own gap.
+bool Fits(const PanelLayout& panel, QSize panelSize);
+
+// The headings' point size: the desktop's own while the panel laid out with
+// it fits, else one point smaller at a time until it does. `measure` gives
+// the headings' sizes at a point size.
+int HeadingPointSize(int desktopPointSize, const std::function<LabelSizes(int pointSize)>& measure, QSize panelSize);
+
+// The contrast of two sRGB colours (0xRRGGBB; higher bits are ignored) as
+// WCAG defines it, 1 to 21.
+double ContrastRatio(std::uint32_t a, std::uint32_t b);
+// WCAG AA for text.
+inline constexpr double kReadableContrast = 4.5;
 
 } // namespace layout

@@ -220,10 +220,35 @@ void TWdMain::SetUpActions()
 void TWdMain::SetUpPanel()
 {
     const std::array<QLabel*, 4> labels = {Label1, Label2, Label3, Label4};
-    for (QLabel* label : labels)
-        label->adjustSize();
-    const layout::PanelLayout placed = layout::LayOutPanel(
-        {Label1->size(), Label2->size(), Label3->size(), Label4->size()}, Pa1->width());
+    // The panel's colour is fixed, the theme's text colour is not: where the
+    // two would not read, the headings are black.
+    const QRgb panel = Pa1->palette().color(QPalette::Window).rgb();
+    for (QLabel* label : labels) {
+        if (layout::ContrastRatio(label->palette().color(QPalette::WindowText).rgb(), panel) < layout::kReadableContrast) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(palette);
+        }
+    }
+
+    // A large desktop font would push the buttons into one another: the
+    // headings then step down until every control has its room.
+    const auto measure = [&labels](int pointSize) {
+        for (QLabel* label : labels) {
+            if (label->font().pointSize() != pointSize) {
+                QFont font = label->font();
+                font.setPointSize(pointSize);
+                label->setFont(font);
+            }
+            label->adjustSize();
+        }
+        return layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
+    };
+    const int desktopPointSize = Label1->font().pointSize();
+    // A font set in pixels rather than points is left as it is.
+    const layout::LabelSizes sizes = measure(
+        desktopPointSize > 0 ? layout::HeadingPointSize(desktopPointSize, measure, Pa1->size()) : desktopPointSize);
+    const layout::PanelLayout placed = layout::LayOutPanel(sizes, Pa1->width());
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setGeometry(placed.labels[i]);
 

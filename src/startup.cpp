@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -16,6 +17,37 @@ QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11D
     return !platformChosen && waylandDisplay && x11Display ? QByteArrayLiteral("xcb") : QByteArray();
 }
 
+bool IsScaleFactor(const QByteArray& value)
+{
+    bool ok = false;
+    const double factor = value.trimmed().toDouble(&ok);
+    return ok && std::isfinite(factor) && factor > 0;
+}
+
+QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropped)
+{
+    QByteArrayList kept;
+    for (const QByteArray& entry : value.split(';')) {
+        if (entry.isEmpty())
+            continue;
+        const qsizetype equals = entry.lastIndexOf('=');
+        if (IsScaleFactor(equals < 0 ? entry : entry.mid(equals + 1)))
+            kept << entry;
+        else if (dropped)
+            *dropped << entry;
+    }
+    return kept.join(';');
+}
+
+namespace {
+
+void Warn(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+}
+
+} // namespace
+
 void PrepareEnvironment()
 {
     const QByteArray platform = PreferredPlatform(qEnvironmentVariableIsSet("QT_QPA_PLATFORM"),
@@ -23,6 +55,27 @@ void PrepareEnvironment()
                                                   qEnvironmentVariableIsSet("DISPLAY"));
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
+        if (!IsScaleFactor(factor)) {
+            qunsetenv("QT_SCALE_FACTOR");
+            Warn(QStringLiteral("sinuvel : QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre positif")
+                     .arg(QString::fromLocal8Bit(factor)));
+        }
+    }
+    if (qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS")) {
+        QByteArrayList dropped;
+        const QByteArray kept = SaneScreenScaleFactors(qgetenv("QT_SCREEN_SCALE_FACTORS"), &dropped);
+        if (!dropped.isEmpty()) {
+            if (kept.isEmpty())
+                qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            else
+                qputenv("QT_SCREEN_SCALE_FACTORS", kept);
+            Warn(QStringLiteral("sinuvel : QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre positif")
+                     .arg(QString::fromLocal8Bit(dropped.join(';'))));
+        }
+    }
 }
 
 void ConfigureApplication()

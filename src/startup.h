@@ -15,7 +15,17 @@
 // there and the user made no choice, X11 keeps the window centred.
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display);
 
-// Before the application object exists: the platform to ask Qt for.
+// A scale factor Qt can use: a positive, finite number. Qt takes 0 or a
+// negative factor as it stands and makes a window that cannot be seen.
+bool IsScaleFactor(const QByteArray& value);
+
+// QT_SCREEN_SCALE_FACTORS ("factor;…" or "screen=factor;…") without the
+// entries whose factor is no scale factor; those go into `dropped`.
+QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropped);
+
+// Before the application object exists: the platform to ask Qt for, and
+// scale factors that make no sense dropped, each with a one-line warning on
+// standard error, so that the desktop's own scale applies.
 void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, and its icon.

@@ -7,6 +7,34 @@
 
 Q_DECLARE_METATYPE(std::vector<layout::Screen>)
 
+namespace {
+
+// The headings' sizes in DejaVu Sans, measured once with Qt from 6 to 20 pt:
+// "Equations", "carthésiennes", "polaires".
+struct Measured {
+    int pointSize;
+    QSize equations, cartesian, polar;
+};
+constexpr Measured kDejaVuSans[] = {
+    {6, {40, 10}, {57, 10}, {32, 10}},    {7, {45, 11}, {64, 11}, {36, 11}},    {8, {55, 13}, {78, 13}, {44, 13}},
+    {9, {60, 14}, {85, 14}, {48, 14}},    {10, {65, 16}, {92, 16}, {52, 16}},   {11, {75, 18}, {106, 18}, {60, 18}},
+    {12, {80, 19}, {113, 19}, {64, 19}},  {13, {85, 20}, {120, 20}, {67, 20}},  {14, {94, 23}, {134, 23}, {75, 23}},
+    {15, {99, 24}, {141, 24}, {79, 24}},  {16, {104, 25}, {148, 25}, {83, 25}}, {17, {114, 27}, {162, 27}, {91, 27}},
+    {18, {119, 28}, {169, 28}, {95, 28}}, {19, {124, 30}, {176, 30}, {99, 30}}, {20, {134, 32}, {190, 32}, {107, 32}},
+};
+
+layout::LabelSizes DejaVuSans(int pointSize)
+{
+    for (const Measured& m : kDejaVuSans)
+        if (m.pointSize == pointSize)
+            return {m.cartesian, m.equations, m.equations, m.polar};
+    return {};
+}
+
+constexpr QSize kPanel{704, 58};
+
+} // namespace
+
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
@@ -72,6 +100,60 @@ private slots:
         QFETCH(int, primary);
         QFETCH(QPoint, corner);
         QCOMPARE(layout::WindowCorner(screens, std::size_t(primary)), corner);
+    }
+
+    // The desktop's font is kept while the panel fits, else made smaller a
+    // point at a time; "Sortie" never moves.
+    void headingPointSize_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("headings");
+        QTest::newRow("10 pt fits") << 10 << 10;
+        QTest::newRow("13 pt fits") << 13 << 13;
+        QTest::newRow("14 pt: headings touch") << 14 << 13;
+        QTest::newRow("16 pt: polar 9 over Sortie") << 16 << 13;
+        QTest::newRow("20 pt") << 20 << 13;
+    }
+    void headingPointSize()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, headings);
+        QCOMPARE(layout::HeadingPointSize(desktop, DejaVuSans, kPanel), headings);
+        const layout::PanelLayout kept = layout::LayOutPanel(DejaVuSans(headings), kPanel.width());
+        QVERIFY(layout::Fits(kept, kPanel));
+        QCOMPARE(kept.buttons[21], QRect(638, 19, 56, 22));
+    }
+
+    // What the rule is for: at 14 pt the headings come within 3 pixels of
+    // each other, at 16 pt polar 9 overlaps "Sortie" and the second heading
+    // line nearly reaches the bevel.
+    void largeFontsDoNotFit()
+    {
+        for (int pointSize : {14, 16, 20})
+            QVERIFY(!layout::Fits(layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
+        const layout::PanelLayout at16 = layout::LayOutPanel(DejaVuSans(16), kPanel.width());
+        QVERIFY(at16.buttons[20].intersects(at16.buttons[21]));
+    }
+
+    void contrast_data()
+    {
+        QTest::addColumn<uint>("a");
+        QTest::addColumn<uint>("b");
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("black on white") << 0x000000u << 0xffffffu << 21.0;
+        QTest::newRow("same colour") << 0x808080u << 0x808080u << 1.0;
+        QTest::newRow("alpha ignored") << 0xff000000u << 0x00ffffffu << 21.0;
+        QTest::newRow("a dark theme's light text on the panel") << 0xeeeeecu << 0xfffaeau << 1.11;
+        QTest::newRow("black on the panel") << 0x000000u << 0xfffaeau << 20.11;
+        QTest::newRow("just above AA") << 0x767676u << 0xffffffu << 4.54;
+    }
+    void contrast()
+    {
+        QFETCH(uint, a);
+        QFETCH(uint, b);
+        QFETCH(double, ratio);
+        QVERIFY2(qAbs(layout::ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(layout::ContrastRatio(a, b))));
+        QCOMPARE(layout::ContrastRatio(a, b), layout::ContrastRatio(b, a));
     }
 
     // With the label sizes the designer saw, the panel is the designed one.

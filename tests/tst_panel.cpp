@@ -5,6 +5,7 @@
 
 #include "render.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <memory>
@@ -27,7 +28,80 @@ class TestPanel : public WindowTest {
 
     QToolButton* Button(int index) const { return window_->Buttons()[index]; }
 
+    std::array<QLabel*, 4> Headings() const
+    {
+        return {window_->Label1, window_->Label2, window_->Label3, window_->Label4};
+    }
+
+    // The panel's controls as they were placed.
+    layout::PanelLayout Placed() const
+    {
+        layout::PanelLayout placed;
+        for (std::size_t i = 0; i < placed.labels.size(); ++i)
+            placed.labels[i] = Headings()[i]->geometry();
+        for (std::size_t i = 0; i < placed.buttons.size(); ++i)
+            placed.buttons[i] = Button(int(i))->geometry();
+        return placed;
+    }
+
+    // A new window, made under the application palette or font given.
+    void Remake()
+    {
+        window_ = std::make_unique<TWdMain>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
 private slots:
+    // The theme's text colour where it reads on the panel, black where not.
+    void headingsReadable_data()
+    {
+        QTest::addColumn<QColor>("windowText");
+        QTest::addColumn<QColor>("headings");
+        QTest::newRow("light theme") << QColor(0x20, 0x20, 0x20) << QColor(0x20, 0x20, 0x20);
+        QTest::newRow("dark theme") << QColor(0xee, 0xee, 0xec) << QColor(Qt::black);
+    }
+    void headingsReadable()
+    {
+        QFETCH(QColor, windowText);
+        QFETCH(QColor, headings);
+        const QPalette before = QApplication::palette();
+        QPalette theme = before;
+        theme.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+        theme.setColor(QPalette::WindowText, windowText);
+        QApplication::setPalette(theme);
+        Remake();
+        QApplication::setPalette(before);
+        const QRgb panel = window_->Pa1->palette().color(QPalette::Window).rgb();
+        for (QLabel* label : Headings()) {
+            const QColor shown = label->palette().color(QPalette::WindowText);
+            QCOMPARE(shown, headings);
+            QVERIFY(layout::ContrastRatio(shown.rgb(), panel) >= layout::kReadableContrast);
+        }
+    }
+
+    // A large desktop font: the headings step down until nothing overlaps,
+    // and "Sortie" stays where it belongs.
+    void largeFont()
+    {
+        const QFont before = QApplication::font();
+        QFont large(QStringLiteral("DejaVu Sans"));
+        large.setPointSize(16);
+        QApplication::setFont(large);
+        Remake();
+        QApplication::setFont(before);
+        QVERIFY(layout::Fits(Placed(), window_->Pa1->size()));
+        QVERIFY(window_->Label1->font().pointSize() < 16);
+        QCOMPARE(Button(kExit)->geometry(), QRect(638, 19, 56, 22));
+    }
+
+    // At the default font the rule changes nothing.
+    void defaultFontKept()
+    {
+        QCOMPARE(window_->Label1->font(), QApplication::font(window_->Label1));
+        QVERIFY(layout::Fits(Placed(), window_->Pa1->size()));
+    }
+
     void panel()
     {
         QCOMPARE(window_->Pa1->parentWidget(), window_->Pa0);

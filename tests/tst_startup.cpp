@@ -26,6 +26,51 @@ private slots:
         QCOMPARE(PreferredPlatform(chosen, wayland, x11), platform);
     }
 
+    void scaleFactors_data()
+    {
+        QTest::addColumn<QByteArray>("screens");
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QByteArray>("dropped");
+        QTest::newRow("all good") << QByteArray("1.5;2") << QByteArray("1.5;2") << QByteArray();
+        QTest::newRow("named") << QByteArray("HDMI-1=2;DP-1=0") << QByteArray("HDMI-1=2") << QByteArray("DP-1=0");
+        QTest::newRow("zero, negative, text") << QByteArray("0;-1;abc;1.25") << QByteArray("1.25")
+                                              << QByteArray("0;-1;abc");
+        QTest::newRow("infinity") << QByteArray("inf") << QByteArray() << QByteArray("inf");
+    }
+    void scaleFactors()
+    {
+        QFETCH(QByteArray, screens);
+        QFETCH(QByteArray, kept);
+        QFETCH(QByteArray, dropped);
+        QByteArrayList out;
+        QCOMPARE(SaneScreenScaleFactors(screens, &out), kept);
+        QCOMPARE(out.join(';'), dropped);
+    }
+
+    // A factor that makes no sense is dropped before Qt reads it; a good
+    // one stays.
+    void environmentScaleFactor_data()
+    {
+        QTest::addColumn<QByteArray>("factor");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("-1") << QByteArray("-1") << false;
+        QTest::newRow("abc") << QByteArray("abc") << false;
+        QTest::newRow("1.5") << QByteArray("1.5") << true;
+    }
+    void environmentScaleFactor()
+    {
+        QFETCH(QByteArray, factor);
+        QFETCH(bool, kept);
+        qputenv("QT_SCALE_FACTOR", factor);
+        qputenv("QT_SCREEN_SCALE_FACTORS", factor);
+        PrepareEnvironment();
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? factor : QByteArray());
+        QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), kept);
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    }
+
     // The variable named is the one the platform asked for reads.
     void noDisplayMessage_data()
     {
