@@ -43,4 +43,7 @@ set(CPACK_STRIP_FILES ON)
 # named here: the font that gives the buttons their metrics.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-caladea")
+# Loaded at run time when present: Qt's own texts in the user's language,
+# and the platform plugin of a Wayland session.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 include(CPack)

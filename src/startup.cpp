@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -84,6 +87,15 @@ void ConfigureApplication()
     // Lets Wayland shells match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
+
+    // Qt's own texts (the standard buttons, dialogs and menus) in the
+    // user's language; the program's captions are French already.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 QIcon WindowIcon()

@@ -28,7 +28,8 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 // standard error, so that the desktop's own scale applies.
 void PrepareEnvironment();
 
-// On the application object: its identity for the desktop, and its icon.
+// On the application object: its identity for the desktop, its icon, and
+// Qt's translations for the user's language.
 void ConfigureApplication();
 
 // The program's icon at every size the window carries.

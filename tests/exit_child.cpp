@@ -4,7 +4,9 @@
 #include "testkit.h"
 
 #include "dispatch.h"
+#include "startup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,19 @@ int main(int argc, char* argv[])
             // A window shortcut acts only in the active window.
             if (QTest::qWaitForWindowActive(&window))
                 QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        });
+    } else if (how == QLatin1String("cancel-caption")) {
+        // What the error dialog's Cancel button says, in the language the
+        // program set up for itself.
+        ConfigureApplication();
+        QTimer::singleShot(0, [] {
+            QTimer::singleShot(50, [] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    std::printf("%s\n", box->button(QMessageBox::Cancel)->text().toUtf8().constData());
+                    box->button(QMessageBox::Cancel)->click();
+                }
+            });
+            Dispatch(PlotFaultingSweep);
         });
     } else if (how == QLatin1String("close")) {
         QTimer::singleShot(0, [&window] { window.windowHandle()->close(); });

@@ -43,6 +43,10 @@ for need in libqt6widgets6 fonts-crosextra-caladea; do
     [[ $depends == *"$need"* ]] || fail ".deb does not depend on $need: $depends"
 done
 [[ $depends != *libqt6test* ]] || fail ".deb depends on Qt Test: $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for want in qt6-translations-l10n qt6-wayland; do
+    [[ $recommends == *"$want"* ]] || fail ".deb does not recommend $want: $recommends"
+done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/sinuvel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
             ./usr/share/doc/sinuvel/copyright ./usr/share/doc/sinuvel/changelog.gz ./usr/share/man/man1/sinuvel.1.gz; do

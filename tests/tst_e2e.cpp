@@ -1,15 +1,21 @@
 // Sinuvel as a user meets it: the built program in a real X server with a
-// window manager, driven by real pointer events, watched through the window
-// manager's properties and screenshots of the screen.
+// window manager, driven by real pointer and key events, watched through the
+// window manager's properties, the clipboard, the accessibility bus and
+// screenshots of the screen; and under a real Wayland compositor.
 #include "layout.h"
 #include "pictures.h"
 #include "x_session.h"
 
 #include <QColorSpace>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -17,6 +23,32 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
 constexpr int kExitButton = 21;
+
+// Whether `expected` appears, pixel for pixel, somewhere in `screen`: its
+// busiest row is looked for in each row of the screen, then the whole of
+// it compared where that row was found.
+bool Contains(const QImage& screen, const QImage& expected)
+{
+    int busiest = 0, most = -1;
+    for (int y = 0; y < expected.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        const int black = int(std::count(row, row + expected.width(), qRgb(0, 0, 0)));
+        if (black > most) {
+            most = black;
+            busiest = y;
+        }
+    }
+    const QByteArray needle(reinterpret_cast<const char*>(expected.constScanLine(busiest)), expected.width() * 4);
+    for (int y = busiest; y + expected.height() - busiest <= screen.height(); ++y) {
+        const QByteArray row = QByteArray::fromRawData(reinterpret_cast<const char*>(screen.constScanLine(y)),
+                                                       screen.width() * 4);
+        for (qsizetype at = row.indexOf(needle); at >= 0; at = row.indexOf(needle, at + 4))
+            if (at % 4 == 0
+                && screen.copy(QRect(int(at / 4), y - busiest, expected.width(), expected.height())) == expected)
+                return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -27,6 +59,7 @@ class TestEndToEnd : public QObject {
     QProcessEnvironment env_;
     std::unique_ptr<QProcess> program_;
     std::unique_ptr<QProcess> dock_;
+    std::unique_ptr<QProcess> compositor_;
     QString window_;        // the client window's id
     QPoint client_;         // its top-left corner on the screen
     QPoint surface_;        // the surface's corner in the client area
@@ -310,10 +343,69 @@ private slots:
         QVERIFY(Shows(ExpectedForButton(14)));
     }
 
+    // Under a real Wayland compositor, weston headless, where the compositor
+    // places the window: the start-up picture is exact, and at output scale
+    // 2 each point is a sharp 2 x 2 block.
+    void wayland_data()
+    {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("scale 1") << 1;
+        QTest::newRow("scale 2") << 2;
+    }
+    void wayland()
+    {
+        QFETCH(int, scale);
+        QVERIFY(!QStandardPaths::findExecutable("weston").isEmpty());
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QStringList args{"--backend=headless-backend.so", "--use-pixman", "--debug", "--socket=wayland-sinuvel",
+                         QStringLiteral("--width=%1").arg(1200 * scale), QStringLiteral("--height=%1").arg(1000 * scale)};
+        if (scale != 1) {
+            QFile ini(runtime.filePath("weston.ini"));
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write(QStringLiteral("[output]\nname=headless\nscale=%1\n").arg(scale).toLatin1());
+            ini.close();
+            args << "--config=" + ini.fileName();
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
+            env.remove(name);
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        compositor_ = XSession::Launch("weston", args, env);
+        QVERIFY(WaitFor([&] { return QFile::exists(runtime.filePath("wayland-sinuvel")); }, 10000));
+
+        env.insert("WAYLAND_DISPLAY", "wayland-sinuvel");
+        env_ = env;
+        QProcessEnvironment app = env;
+        app.insert("QT_QPA_PLATFORM", "wayland");
+        program_ = XSession::Launch(QStringLiteral(SINUVEL), {}, app);
+
+        const QImage expected = ExpectedPolar(2).scaled(700 * scale, 700 * scale, Qt::IgnoreAspectRatio,
+                                                        Qt::FastTransformation);
+        const auto shows = [&] {
+            QProcess shooter;
+            shooter.setProcessEnvironment(env);
+            shooter.setWorkingDirectory(runtime.path());
+            shooter.start("weston-screenshooter", {});
+            if (!shooter.waitForFinished(10000))
+                return false;
+            const QStringList shots = QDir(runtime.path()).entryList({"wayland-screenshot-*.png"}, QDir::Files);
+            if (shots.isEmpty())
+                return false;
+            QImage screen(runtime.filePath(shots.last()), "PNG");
+            for (const QString& shot : shots)
+                QFile::remove(runtime.filePath(shot));
+            screen.setColorSpace(QColorSpace());
+            return Contains(screen.convertToFormat(QImage::Format_RGB32), expected);
+        };
+        QVERIFY(WaitFor(shows, 15000));
+    }
+
     void cleanup()
     {
         XSession::End(program_);
         XSession::End(dock_);
+        XSession::End(compositor_);
         session_.Stop();
         if (!busPid_.isEmpty())
             QProcess::execute("kill", {busPid_});

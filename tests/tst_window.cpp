@@ -159,6 +159,33 @@ private slots:
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.readAllStandardOutput().trimmed(), QByteArray("loop ended"));
     }
+
+    // Qt's own texts follow the user's language; LANGUAGE and LC_ALL both
+    // override LANG, so all three are set.
+    void qtTranslations_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("cancel");
+        QTest::newRow("French") << "fr_FR.UTF-8" << "fr" << QByteArray("Annuler");
+        QTest::newRow("C") << "C" << "C" << QByteArray("Cancel");
+    }
+    void qtTranslations()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        QFETCH(QByteArray, cancel);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", locale);
+        env.insert("LC_ALL", locale);
+        env.insert("LANGUAGE", language);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.start(QStringLiteral(EXIT_CHILD), {"cancel-caption"});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(child.readAllStandardOutput().split('\n').value(0), cancel);
+    }
 };
 
 QTEST_MAIN(TestWindow)
