@@ -17,12 +17,16 @@ struct Outcome {
 };
 
 // Runs the program with neither an X nor a Wayland display nor a platform
-// chosen, plus `extra` in its environment.
+// chosen, plus `extra` in its environment. Its runtime folder is a private
+// one, as a login session has.
 Outcome Run(const QStringList& arguments, const QStringList& extra = {})
 {
+    static QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
+    env.insert("XDG_RUNTIME_DIR", runtime.path());
     for (const QString& pair : extra)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     QProcess program;
