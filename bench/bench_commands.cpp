@@ -1,165 +1,125 @@
-// What each command costs, side by side in one run: the command as a click
-// runs it, on a canvas of its own, the floor of the same sweep's arithmetic with no
-// surface, the clear alone, and a naive canvas that paints pixel by pixel.
-#include "curves.h"
-#include "layout.h"
-#include "render.h"
-
-#include <QPainter>
-
-#include <benchmark/benchmark.h>
+// What each command costs in wall time against its floor, measured so that a
+// shared machine's drift cannot bias it: for each curve, command/floor pairs
+// taken back to back in ABBA order (command first in one pair, floor first
+// in the next), and the median of the pairs' ratios.
+//   bench_commands [--pairs N] [--filter TEXT]
+#include "workloads.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-std::string Name(const curves::Curve& c)
-{
-    return (c.id.family == curves::Family::Cartesian ? "cartesian/" : "polar/") + std::to_string(c.id.number);
-}
-
-// The floor: the same sweep into a plain array, no surface.
-void SweepToArray(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
-{
-    curves::Pixel* out = pixels.data();
-    curves::SweepCurve(c, curves::GeometryFor(c, 700, 700), [&out](curves::Pixel p) { *out++ = p; });
-    benchmark::DoNotOptimize(pixels.data());
-    benchmark::ClobberMemory();
-}
-
-// One pixel at a time through QPainter, onto an image like the surface.
-void PaintPointByPoint(const curves::Curve& c, QImage& image)
-{
-    image.fill(QColor(255, 251, 240));
-    QPainter painter(&image);
-    painter.setPen(Qt::black);
-    curves::SweepCurve(c, curves::GeometryFor(c, 700, 700), [&painter](curves::Pixel p) { painter.drawPoint(p.x, p.y); });
-}
-
 template <class F>
-double Microseconds(F&& f)
+double Microseconds(int times, F&& f)
 {
     const auto start = std::chrono::steady_clock::now();
-    f();
+    for (int i = 0; i < times; ++i)
+        f();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The true median: the mean of the middle two for an even count.
 double Median(std::vector<double> v)
 {
-    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-    return v[v.size() / 2];
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The command as a click runs it (clearing the same curve drawn before),
-// the clear of that curve alone, the floor and the naive canvas, one after
-// the other in every iteration, so that a slow spell of the machine falls
-// on all of them alike. The times are each one's fastest; the ratios are
-// the medians of those taken within each iteration.
-void Curves(benchmark::State& state, const curves::Curve& c)
-{
-    std::vector<curves::Pixel> pixels(70000);
-    QImage image(700, 700, QImage::Format_RGB32);
-    PlotCanvas canvas(layout::kSurfaceSize);
-    double command = 1e300, clear = 1e300, floor = 1e300, naive = 1e300;
-    std::vector<double> overFloor, naiveOverFloor;
-    render::Draw(canvas, c);
-    for (auto _ : state) {
-        const double commandUs = Microseconds([&] { render::Draw(canvas, c); });
-        clear = std::min(clear, Microseconds([&] { render::Clear(canvas); }));
-        render::Draw(canvas, c);
-        const double floorUs = Microseconds([&] { SweepToArray(c, pixels); });
-        const double naiveUs = Microseconds([&] { PaintPointByPoint(c, image); });
-        command = std::min(command, commandUs);
-        floor = std::min(floor, floorUs);
-        naive = std::min(naive, naiveUs);
-        overFloor.push_back(commandUs / floorUs);
-        naiveOverFloor.push_back(naiveUs / floorUs);
-    }
-    state.counters["command"] = command;
-    state.counters["clear"] = clear;
-    state.counters["floor"] = floor;
-    state.counters["naive"] = naive;
-    state.counters["ratio"] = Median(overFloor);
-    state.counters["naiveratio"] = Median(naiveOverFloor);
-}
-
-// Keeps, for each figure, the fastest time over the repetitions (on a
-// shared machine noise only ever adds time) and the median ratio.
-class Fastest : public benchmark::BenchmarkReporter {
-public:
-    std::map<std::string, std::vector<double>> values;
-
-    std::map<std::string, double> Figures() const
-    {
-        std::map<std::string, double> figures;
-        for (const auto& [name, v] : values)
-            figures[name] = name.find("ratio") != std::string::npos ? Median(v) : *std::min_element(v.begin(), v.end());
-        return figures;
-    }
-
-    bool ReportContext(const Context&) override { return true; }
-
-    void Keep(const std::string& name, double t) { values[name].push_back(t); }
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.error_occurred)
-                continue;
-            const std::string& name = run.run_name.function_name;
-            for (const auto& [counter, value] : run.counters)
-                Keep(counter + name.substr(name.find('/')), value);
-        }
-        std::fputc('.', stderr);
-    }
+struct Figures {
+    std::string name;
+    double command, floor, ratio, clear; // fastest times in µs, median ratio
 };
 
-void PrintTable(const std::map<std::string, double>& us)
+// Short sweeps are repeated within each measurement so that one lasts long
+// enough for the clock to resolve it well.
+constexpr double kShortestMeasurementUs = 2000;
+
+Figures Measure(const curves::Curve& c, int pairs)
 {
-    std::printf("%u cores; times in microseconds, the fastest of interleaved repetitions;\n"
-                "ratios the median of those measured side by side\n\n",
-                std::thread::hardware_concurrency());
-    std::printf("%-14s %10s %10s %14s %10s %12s\n", "curve", "command", "floor", "command/floor", "clear",
-                "naive/floor");
-    double worst = 0;
-    std::string worstName;
-    double worstClear = 0;
-    for (const curves::Curve& c : curves::kCatalogue) {
-        const std::string name = Name(c);
-        if (!us.count("command/" + name))
-            continue; // left out by --benchmark_filter
-        const double command = us.at("command/" + name), floor = us.at("floor/" + name);
-        const double clear = us.at("clear/" + name), ratio = us.at("ratio/" + name);
-        std::printf("%-14s %10.1f %10.1f %14.3f %10.1f %12.2f\n", name.c_str(), command, floor, ratio, clear,
-                    us.at("naiveratio/" + name));
-        if (ratio > worst) {
-            worst = ratio;
-            worstName = name;
+    PlotCanvas canvas(layout::kSurfaceSize);
+    std::vector<curves::Pixel> pixels = bench::PixelBuffer();
+    const auto command = [&] { bench::Command(canvas, c); };
+    const auto floor = [&] { bench::Floor(c, pixels); };
+
+    command();
+    const double once = Microseconds(1, floor);
+    const int times = std::max(1, int(kShortestMeasurementUs / std::max(once, 1.0)));
+
+    Figures f{bench::Name(c), 1e300, 1e300, 0, 1e300};
+    std::vector<double> ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        double commandUs, floorUs;
+        if (pair % 2 == 0) {
+            commandUs = Microseconds(times, command);
+            floorUs = Microseconds(times, floor);
+        } else {
+            floorUs = Microseconds(times, floor);
+            commandUs = Microseconds(times, command);
         }
-        worstClear = std::max(worstClear, clear);
+        ratios.push_back(commandUs / floorUs);
+        f.command = std::min(f.command, commandUs / times);
+        f.floor = std::min(f.floor, floorUs / times);
     }
-    std::printf("\nclear after a curve: at most %.1f us\n", worstClear);
-    std::printf("highest command/floor ratio: %s\n", worstName.c_str());
-    std::printf("worst command/floor ratio: %.3f\n", worst);
+    f.ratio = Median(ratios);
+    // The clear a command starts with: right after its curve was drawn.
+    for (int i = 0; i < 15; ++i) {
+        render::Draw(canvas, c);
+        f.clear = std::min(f.clear, Microseconds(1, [&] { render::Clear(canvas); }));
+    }
+    return f;
 }
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    for (const curves::Curve& c : curves::kCatalogue)
-        benchmark::RegisterBenchmark(("curve/" + Name(c)).c_str(), Curves, c)->Unit(benchmark::kMicrosecond);
+    int pairs = 41;
+    const char* filter = "";
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pairs") == 0 && i + 1 < argc)
+            pairs = std::max(15, std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--filter") == 0 && i + 1 < argc)
+            filter = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: bench_commands [--pairs N (15 at least)] [--filter TEXT]\n");
+            return 2;
+        }
+    }
 
-    benchmark::Initialize(&argc, argv);
-    Fastest fastest;
-    benchmark::RunSpecifiedBenchmarks(&fastest);
-    benchmark::Shutdown();
+    std::vector<Figures> table;
+    for (const curves::Curve& c : curves::kCatalogue) {
+        if (bench::Name(c).find(filter) == std::string::npos)
+            continue;
+        table.push_back(Measure(c, pairs));
+        std::fputc('.', stderr);
+    }
     std::fputc('\n', stderr);
-    PrintTable(fastest.Figures());
+
+    std::printf("%u cores; %d command/floor pairs per curve in ABBA order; times in microseconds, the\n"
+                "fastest seen; command/floor the median of the pairs' ratios\n\n",
+                std::thread::hardware_concurrency(), pairs);
+    std::printf("%-14s %10s %10s %14s %10s\n", "curve", "command", "floor", "command/floor", "clear");
+    if (table.empty()) {
+        std::printf("(no curve matches \"%s\")\n", filter);
+        return 0;
+    }
+    std::vector<double> ratios;
+    const Figures* worst = &table.front();
+    for (const Figures& f : table) {
+        std::printf("%-14s %10.1f %10.1f %14.3f %10.1f\n", f.name.c_str(), f.command, f.floor, f.ratio, f.clear);
+        ratios.push_back(f.ratio);
+        if (f.ratio > worst->ratio)
+            worst = &f;
+    }
+    std::printf("\ncommand/floor ratio, median over %zu curves: %.3f (worst %s: %.3f)\n", table.size(), Median(ratios),
+                worst->name.c_str(), worst->ratio);
     return 0;
 }

@@ -1,10 +1,12 @@
-// Start-up of Sinuvel against a bare Qt window of the same size, over
-// repeated runs in one private Xvfb: the time from starting the process to
-// its first painted window, and the peak resident memory by then.
+// Start-up of Sinuvel against a Qt window of the same size with one label,
+// and a bare one, over repeated runs in one private Xvfb: the time from
+// starting the process to its first painted window, and the peak resident
+// memory by then.
 //   startup PROBE RUNS
 #include "x_session.h"
 
 #include <QCoreApplication>
+#include <QMap>
 #include <QProcess>
 
 #include <algorithm>
@@ -27,10 +29,12 @@ struct Sample {
     long kib;
 };
 
+// The true median: the mean of the middle two for an even count.
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace
@@ -67,22 +71,33 @@ int main(int argc, char* argv[])
         }
         return Sample{(out[0].toLongLong() - started) / 1e6, out[1].toLong()};
     };
-    once("sinuvel"); // the first run fills the file cache for both
-    std::vector<double> sinuvelMs, bareMs, sinuvelKib, bareKib;
-    for (int i = 0; i < runs; ++i) {
-        for (const char* mode : {"sinuvel", "bare"}) {
+    once("sinuvel"); // the first runs fill the file cache for all
+    once("label");
+    // Each round runs the three in turn, in one order and then the other, so
+    // that whatever drifts in the machine favours none of them.
+    const QStringList modes{"sinuvel", "label", "bare"};
+    QMap<QString, std::vector<double>> ms, kib;
+    std::vector<double> overLabel, overBare;
+    for (int round = 0; round < runs; ++round) {
+        QMap<QString, double> now;
+        for (int i = 0; i < modes.size(); ++i) {
+            const QString& mode = modes[round % 2 == 0 ? i : int(modes.size()) - 1 - i];
             const Sample s = once(mode);
-            (mode[0] == 's' ? sinuvelMs : bareMs).push_back(s.ms);
-            (mode[0] == 's' ? sinuvelKib : bareKib).push_back(double(s.kib));
+            now[mode] = s.ms;
+            ms[mode].push_back(s.ms);
+            kib[mode].push_back(double(s.kib));
         }
+        overLabel.push_back(now["sinuvel"] - now["label"]);
+        overBare.push_back(now["sinuvel"] - now["bare"]);
     }
     session.Stop();
 
-    const double ms = Median(sinuvelMs), bare = Median(bareMs);
-    const double mib = Median(sinuvelKib) / 1024, bareMib = Median(bareKib) / 1024;
-    std::printf("start-up to first paint (median of %d)  sinuvel %7.1f ms  bare window %7.1f ms  difference %+6.1f ms\n",
-                runs, ms, bare, ms - bare);
-    std::printf("peak resident memory    (median of %d)  sinuvel %7.1f MiB bare window %7.1f MiB difference %+6.1f MiB\n",
-                runs, mib, bareMib, mib - bareMib);
+    std::printf("start-up to first paint (median of %d, orders alternating)  sinuvel %6.1f ms  label window %6.1f ms"
+                "  bare window %6.1f ms\n",
+                runs, Median(ms["sinuvel"]), Median(ms["label"]), Median(ms["bare"]));
+    std::printf("  sinuvel against the label window %+6.1f ms, against the bare window %+6.1f ms (medians of the rounds)\n",
+                Median(overLabel), Median(overBare));
+    std::printf("peak resident memory    (median of %d)  sinuvel %6.1f MiB  label window %6.1f MiB  bare window %6.1f MiB\n",
+                runs, Median(kib["sinuvel"]) / 1024, Median(kib["label"]) / 1024, Median(kib["bare"]) / 1024);
     return 0;
 }

@@ -1,16 +1,24 @@
-// Starts either Sinuvel's window, exactly as the program does, or a bare Qt
-// window of the same size that paints nothing, and reports the moment its
-// first paint has reached the window system: CLOCK_MONOTONIC in
-// nanoseconds, then the peak resident size in KiB.
+// Starts Sinuvel's window exactly as the program does, a bare Qt window of
+// the same size that paints nothing, or one that shows a single label (the
+// fair baseline for a window with text), and reports the moment its first
+// paint has reached the window system: CLOCK_MONOTONIC in nanoseconds, then
+// the peak resident size in KiB. Under callgrind it dumps its count there,
+// as "first-paint/MODE".
+//   startup_probe sinuvel|bare|label
 #include "layout.h"
 #include "sinuvel_main.h"
 #include "startup.h"
 
+#include <valgrind/callgrind.h>
+
 #include <QApplication>
+#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -20,14 +28,15 @@ namespace {
 // which is when the backing store has been flushed to the window system.
 class FirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    explicit FirstPaint(std::string mode) : mode_("first-paint/" + std::move(mode)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, [this] {
+                CALLGRIND_DUMP_STATS_AT(mode_.c_str());
                 timespec now{};
                 clock_gettime(CLOCK_MONOTONIC, &now);
                 rusage usage{};
@@ -39,20 +48,26 @@ protected:
         }
         return false;
     }
+
+private:
+    std::string mode_;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const std::string mode = argc > 1 ? argv[1] : "sinuvel";
     PrepareEnvironment();
     const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
-    FirstPaint probe;
-    if (bare) {
+    FirstPaint probe(mode);
+    if (mode == "bare" || mode == "label") {
         QWidget window;
         window.setFixedSize(layout::kClientSize);
-        window.installEventFilter(&probe);
+        std::optional<QLabel> label;
+        if (mode == "label")
+            label.emplace(QStringLiteral("Equations"), &window);
+        (label ? static_cast<QWidget*>(&*label) : &window)->installEventFilter(&probe);
         window.show();
         return QApplication::exec();
     }

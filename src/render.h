@@ -31,6 +31,10 @@ QImage Picture(const curves::Curve& curve);
 // Each pixel enlarged to a factor × factor block.
 QImage Enlarged(const QImage& picture, int factor);
 
+// The picture as a 1-bit image with the same pixels, where it has at most
+// two colours; a null image where it has more.
+QImage AsTwoColours(const QImage& picture);
+
 // Writes the picture as a PNG file, all or nothing: on failure no file is
 // left behind and `error` (if given) says why.
 bool WritePng(const QImage& picture, const QString& fileName, QString* error = nullptr);

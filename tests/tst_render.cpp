@@ -149,15 +149,32 @@ private slots:
         QCOMPARE(render::Enlarged(picture, 1), picture);
     }
 
+    // A plot of two colours goes out as a 1-bit PNG, anything else as it is;
+    // read back, each is exactly the picture.
+    void pngHoldsExactlyThePicture_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<bool>("oneBit");
+        QImage three = CreamSurface();
+        three.setPixel(3, 4, qRgb(0, 0, 0));
+        three.setPixel(5, 6, qRgb(255, 0, 0));
+        QTest::newRow("curve") << render::Picture(CurveOfButton(13)) << true;
+        QTest::newRow("enlarged") << render::Enlarged(render::Picture(CurveOfButton(0)), 2) << true;
+        QTest::newRow("one colour") << CreamSurface() << true;
+        QTest::newRow("three colours") << three << false;
+    }
     void pngHoldsExactlyThePicture()
     {
+        QFETCH(QImage, picture);
+        QFETCH(bool, oneBit);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("polar-2.png"));
-        const QImage picture = render::Picture(CurveOfButton(13));
+        const QString file = dir.filePath(QStringLiteral("picture.png"));
         QString error;
         QVERIFY2(render::WritePng(picture, file, &error), qPrintable(error));
         QImageReader reader(file, "png");
-        QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
+        QImage read = reader.read();
+        QCOMPARE(read.format() == QImage::Format_Mono, oneBit);
+        read = read.convertToFormat(QImage::Format_RGB32);
         read.setColorSpace(QColorSpace());
         QCOMPARE(read, picture);
     }
