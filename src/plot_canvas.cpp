@@ -27,7 +27,12 @@ void PlotCanvas::Fill()
         for (std::size_t word = 0; word < setRuns_.size(); ++word) {
             for (std::uint64_t runs = setRuns_[word]; runs != 0; runs &= runs - 1) {
                 const std::size_t first = (word * 64 + std::size_t(std::countr_zero(runs))) * kRun;
-                std::fill_n(bits_ + first, std::min<std::size_t>(kRun, pixels - first), pen_);
+                // A whole run is a fixed count, which the compiler turns into
+                // a few wide stores; only the picture's last run may be short.
+                if (first + kRun <= pixels)
+                    std::fill_n(bits_ + first, kRun, pen_);
+                else
+                    std::fill_n(bits_ + first, pixels - first, pen_);
             }
         }
     } else {

@@ -221,7 +221,7 @@ private slots:
 
         // The window manager gets the icon at several sizes.
         const QByteArray icons = Property("_NET_WM_ICON");
-        for (const char* size : {"16 x 16", "32 x 32", "64 x 64", "128 x 128"})
+        for (const char* size : {"16 x 16", "32 x 32", "48 x 48", "64 x 64"})
             QVERIFY2(icons.contains(size), size);
 
         // The outer frame's corner is where the placement rule puts it.

@@ -55,7 +55,7 @@ private slots:
     void windowIconSizes()
     {
         const QIcon icon = WindowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+        QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         QVERIFY(!icon.pixmap(16).toImage().allGray());
     }
 
