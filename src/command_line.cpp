@@ -106,6 +106,9 @@ int Render(const QCommandLineParser& parser, const QCommandLineOption& output, c
                                        .arg(Quoted(parser.value(scale)))
                                        .arg(kMaxScale));
     }
+    // Qt's own PNG encoder writes the file; the image plugins, which
+    // QImageWriter would otherwise load all of first, have nothing to add.
+    QCoreApplication::setLibraryPaths({});
     QString error;
     if (!render::WritePng(render::Enlarged(render::Picture(*curve), factor), file, &error))
         return Fail(kNotWritten, QStringLiteral("impossible d’écrire %1 : %2").arg(Quoted(file), error));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,6 +176,20 @@ private slots:
             QCOMPARE(fields.value(1).trimmed(), QString::fromLatin1(curve.shortcut));
             QVERIFY(lines[i].endsWith(curves::Text(curve)));
         }
+    }
+
+    // A picture is written by Qt's own PNG encoder: no image plugin is
+    // loaded for it (each costs start-up time and pulls in its libraries).
+    void renderLoadsNoImagePlugin()
+    {
+        const QString plugins = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/imageformats");
+        if (QDir(plugins).isEmpty())
+            QSKIP("no image plugin installed");
+        QTemporaryDir dir;
+        const Outcome outcome = Run({"--render", "polaire-2", "--output", dir.filePath("p.png")}, {"LD_DEBUG=files"});
+        QCOMPARE(outcome.code, 0);
+        QVERIFY(outcome.err.contains(QLatin1String("libQt6Gui")));
+        QVERIFY2(!outcome.err.contains(plugins), qPrintable(plugins));
     }
 
     // Started for its window where no display answers: one line, exit 1.
