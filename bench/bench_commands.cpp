@@ -3,6 +3,7 @@
 // taken back to back in ABBA order (command first in one pair, floor first
 // in the next), and the median of the pairs' ratios.
 //   bench_commands [--pairs N] [--filter TEXT]
+#include "median.h"
 #include "workloads.h"
 
 #include <algorithm>
@@ -23,14 +24,6 @@ double Microseconds(int times, F&& f)
     for (int i = 0; i < times; ++i)
         f();
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The true median: the mean of the middle two for an even count.
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 struct Figures {
@@ -68,7 +61,7 @@ Figures Measure(const curves::Curve& c, int pairs)
         f.command = std::min(f.command, commandUs / times);
         f.floor = std::min(f.floor, floorUs / times);
     }
-    f.ratio = Median(ratios);
+    f.ratio = bench::Median(ratios);
     // The clear a command starts with: right after its curve was drawn.
     for (int i = 0; i < 15; ++i) {
         render::Draw(canvas, c);
@@ -119,7 +112,7 @@ int main(int argc, char* argv[])
         if (f.ratio > worst->ratio)
             worst = &f;
     }
-    std::printf("\ncommand/floor ratio, median over %zu curves: %.3f (worst %s: %.3f)\n", table.size(), Median(ratios),
+    std::printf("\ncommand/floor ratio, median over %zu curves: %.3f (worst %s: %.3f)\n", table.size(), bench::Median(ratios),
                 worst->name.c_str(), worst->ratio);
     return 0;
 }

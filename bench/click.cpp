@@ -4,6 +4,7 @@
 // (Qt Test), so the X server's input delivery, well under a millisecond, is
 // left out.
 //   click [ROUNDS]
+#include "median.h"
 #include "sinuvel_main.h"
 #include "startup.h"
 #include "workloads.h"
@@ -23,14 +24,6 @@ using Clock = std::chrono::steady_clock;
 double Milliseconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// The true median: the mean of the middle two for an even count.
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace
@@ -75,7 +68,7 @@ int main(int argc, char* argv[])
     double slowest = 0;
     std::size_t slowestEntry = 0;
     for (std::size_t entry = 0; entry < curves::kCurveCount; ++entry) {
-        const double command = Median(times[entry].command), repaint = Median(times[entry].repaint);
+        const double command = bench::Median(times[entry].command), repaint = bench::Median(times[entry].repaint);
         std::printf("%-14s %9.2f %9.2f %9.2f\n", bench::Name(curves::kCatalogue[entry]).c_str(), command, repaint,
                     command + repaint);
         if (command + repaint > slowest) {

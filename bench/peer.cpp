@@ -3,6 +3,8 @@
 // the same samples), each as a whole process, run in pairs in ABBA order;
 // the median of the pairs' time ratios.
 //   peer SINUVEL PAIRS
+#include "median.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,13 +63,6 @@ double Milliseconds(const QString& program, const QStringList& args)
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -109,7 +104,7 @@ int main(int argc, char* argv[])
             theirsMs.push_back(b);
             ratios.push_back(b / a);
         }
-        std::printf("%-16s %12.1f %12.1f %16.1f\n", p.name, Median(oursMs), Median(theirsMs), Median(ratios));
+        std::printf("%-16s %12.1f %12.1f %16.1f\n", p.name, bench::Median(oursMs), bench::Median(theirsMs), bench::Median(ratios));
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 // starting the process to its first painted window, and the peak resident
 // memory by then.
 //   startup PROBE RUNS
+#include "median.h"
 #include "x_session.h"
 
 #include <QCoreApplication>
@@ -28,14 +29,6 @@ struct Sample {
     double ms;
     long kib;
 };
-
-// The true median: the mean of the middle two for an even count.
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
 
 } // namespace
 
@@ -94,10 +87,10 @@ int main(int argc, char* argv[])
 
     std::printf("start-up to first paint (median of %d, orders alternating)  sinuvel %6.1f ms  label window %6.1f ms"
                 "  bare window %6.1f ms\n",
-                runs, Median(ms["sinuvel"]), Median(ms["label"]), Median(ms["bare"]));
+                runs, bench::Median(ms["sinuvel"]), bench::Median(ms["label"]), bench::Median(ms["bare"]));
     std::printf("  sinuvel against the label window %+6.1f ms, against the bare window %+6.1f ms (medians of the rounds)\n",
-                Median(overLabel), Median(overBare));
+                bench::Median(overLabel), bench::Median(overBare));
     std::printf("peak resident memory    (median of %d)  sinuvel %6.1f MiB  label window %6.1f MiB  bare window %6.1f MiB\n",
-                runs, Median(kib["sinuvel"]) / 1024, Median(kib["label"]) / 1024, Median(kib["bare"]) / 1024);
+                runs, bench::Median(kib["sinuvel"]) / 1024, bench::Median(kib["label"]) / 1024, bench::Median(kib["bare"]) / 1024);
     return 0;
 }
