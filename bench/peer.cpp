@@ -104,7 +104,8 @@ int main(int argc, char* argv[])
             theirsMs.push_back(b);
             ratios.push_back(b / a);
         }
-        std::printf("%-16s %12.1f %12.1f %16.1f\n", p.name, bench::Median(oursMs), bench::Median(theirsMs), bench::Median(ratios));
+        std::printf("%-16s %12.1f %12.1f %16.1f\n", p.name, bench::Median(oursMs), bench::Median(theirsMs),
+                    bench::Median(ratios));
     }
     return 0;
 }
