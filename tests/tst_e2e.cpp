@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <algorithm>
-
 #include <memory>
 
 namespace {
@@ -97,7 +96,7 @@ class TestEndToEnd : public QObject {
 
     QImage SurfaceOnScreen()
     {
-        return Screen().copy(QRect(client_ + surface_, QSize(700, 700))).convertToFormat(QImage::Format_RGB32);
+        return Screen().copy(QRect(client_ + surface_, layout::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
     }
 
     void Pointer(const QStringList& actions)
@@ -163,9 +162,11 @@ class TestEndToEnd : public QObject {
         client_ = QPoint(absolute("X"), absolute("Y"));
     }
 
-    bool Shows(const QImage& expected)
+    // Whether the surface comes to show `expected`, in the part of it given
+    // (in the surface's own coordinates), all of it unless said.
+    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), layout::kSurfaceSize))
     {
-        return WaitFor([&] { return SurfaceOnScreen() == expected; });
+        return WaitFor([&] { return SurfaceOnScreen().copy(part) == expected.copy(part); });
     }
 
     void Keys(const QStringList& keys)
@@ -234,17 +235,13 @@ private slots:
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
-        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, QSize(700, 700)))
+        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, layout::kSurfaceSize))
                                   .translated(-(client_ + surface_));
-        const auto crop = [&](const QImage& image) { return image.copy(visible); };
-        const auto shows = [&](const QImage& expected) {
-            return WaitFor([&] { return crop(SurfaceOnScreen()) == crop(expected); });
-        };
-        QVERIFY2(shows(ExpectedPolar(2)), "start-up picture");
+        QVERIFY2(Shows(ExpectedPolar(2), visible), "start-up picture");
 
         for (int i = 0; i < kExitButton; ++i) {
             Click(i);
-            QVERIFY2(shows(ExpectedForButton(i)), qPrintable(QStringLiteral("button %1").arg(i + 1)));
+            QVERIFY2(Shows(ExpectedForButton(i), visible), qPrintable(QStringLiteral("button %1").arg(i + 1)));
         }
 
         // Pressed on one button and released over another: no command.
@@ -252,14 +249,14 @@ private slots:
         Pointer({"mousemove", "--sync", QString::number(from.x()), QString::number(from.y()), "mousedown", "1",
                  "mousemove", "--sync", QString::number(to.x()), QString::number(to.y()), "mouseup", "1"});
         QTest::qSleep(300);
-        QVERIFY(crop(SurfaceOnScreen()) == crop(ExpectedForButton(kExitButton - 1)));
+        QVERIFY(SurfaceOnScreen().copy(visible) == ExpectedForButton(kExitButton - 1).copy(visible));
 
         // Minimised and restored, the picture stays.
         Pointer({"windowminimize", "--sync", window_});
         QVERIFY(WaitFor([&] { return Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
         Run("wmctrl", {"-i", "-a", window_});
         QVERIFY(WaitFor([&] { return !Property("_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN"); }));
-        QVERIFY2(shows(ExpectedForButton(kExitButton - 1)), "after restore");
+        QVERIFY2(Shows(ExpectedForButton(kExitButton - 1), visible), "after restore");
 
         if (ending == QLatin1String("Sortie"))
             Click(kExitButton);
