@@ -354,7 +354,6 @@ private slots:
         QFETCH(int, scale);
         QVERIFY(!QStandardPaths::findExecutable("weston").isEmpty());
         QTemporaryDir runtime;
-        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QStringList args{"--backend=headless-backend.so", "--use-pixman", "--debug", "--socket=wayland-sinuvel",
                          QStringLiteral("--width=%1").arg(1200 * scale), QStringLiteral("--height=%1").arg(1000 * scale)};
         if (scale != 1) {
