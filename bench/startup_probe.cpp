@@ -5,7 +5,7 @@
 // the peak resident size in KiB. Under callgrind it dumps its count there,
 // as "first-paint/MODE".
 //   startup_probe sinuvel|bare|label
-#include "layout.h"
+#include "placement.h"
 #include "sinuvel_main.h"
 #include "startup.h"
 

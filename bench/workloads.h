@@ -5,7 +5,7 @@
 #pragma once
 
 #include "curves.h"
-#include "layout.h"
+#include "surface.h"
 #include "plot_canvas.h"
 #include "render.h"
 
@@ -39,38 +39,23 @@ inline void Command(PlotCanvas& canvas, const curves::Curve& c)
 inline void Floor(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
 {
     curves::Pixel* out = pixels.data();
-    curves::SweepCurve(c, curves::GeometryFor(c, layout::kSurfaceSize.width(), layout::kSurfaceSize.height()),
+    curves::SweepCurve(c, curves::GeometryFor(c, curves::kSurfaceSize.width(), curves::kSurfaceSize.height()),
                        [&out](curves::Pixel p) { *out++ = p; });
     Escape(pixels.data());
 }
 
-// The bare arithmetic: for each sample, the parameter's step, the curve's
-// formulas and both roundings exactly as the sweep does them, the two
-// coordinates summed; no fault check, no bounds test, no store.
+// The bare arithmetic: the program's own sweep without its fault check, the
+// two coordinates of each sample summed instead of stored: the parameter's
+// step, the curve's formulas and both roundings, and nothing else.
 inline std::int64_t BareArithmetic(const curves::Curve& c)
 {
-    const curves::SurfaceGeometry g =
-        curves::GeometryFor(c, layout::kSurfaceSize.width(), layout::kSurfaceSize.height());
-    const double scale = g.Scale, xCenter = g.XCenter, yCenter = g.YCenter;
     std::int64_t sum = 0;
-    if (c.id.family == curves::Family::Cartesian) {
-        double t = 0.0;
-        do {
-            const curves::CartesianPoint p = c.point(t);
-            sum += curves::ToPixel(scale * p.X + xCenter);
-            sum += curves::ToPixel(scale * p.Y + yCenter);
-            t += curves::kCartesianStep;
-        } while (!(t > c.last));
-    } else {
-        std::int32_t k = curves::kPolarInitialK;
-        double theta = curves::kPolarStart;
-        do {
-            const double scaled = scale * c.radius(theta, k);
-            sum += curves::ToPixel(std::cos(theta) * scaled + xCenter);
-            sum += curves::ToPixel(std::sin(theta) * scaled + yCenter);
-            theta += curves::kPolarStep;
-        } while (!(theta > c.last));
-    }
+    curves::SweepCurve<curves::FaultCheck::Off>(
+        c, curves::GeometryFor(c, curves::kSurfaceSize.width(), curves::kSurfaceSize.height()),
+        [&sum](curves::Pixel p) {
+            sum += p.x;
+            sum += p.y;
+        });
     Escape(&sum);
     return sum;
 }

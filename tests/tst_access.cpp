@@ -1,5 +1,6 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the keyboard, copying and saving the picture.
+#include "picture_actions.h"
 #include "sinuvel_main.h"
 #include "testkit.h"
 
@@ -162,14 +163,14 @@ private slots:
         qputenv("HOME", home.path().toLocal8Bit());
         qunsetenv("XDG_CONFIG_HOME");
         QStringList proposed;
-        window_->SetFileQuestion([&proposed](QWidget*, const QString& file) {
+        window_->Pictures().SetFileQuestion([&proposed](QWidget*, const QString& file) {
             proposed << file;
             return QString();
         });
-        window_->SavePicture();
+        window_->Pictures().Save();
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
         window_->RunCommand(kPolarNine);
-        window_->SavePicture();
+        window_->Pictures().Save();
         qputenv("HOME", oldHome);
         QCOMPARE(proposed, QStringList({home.filePath("sinuvel-polaire-2.png"),
                                         home.filePath("Pictures/sinuvel-polaire-9.png")}));
@@ -194,7 +195,7 @@ private slots:
         QVERIFY(regular.open(QIODevice::WriteOnly));
         regular.close();
         const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
-        window_->SetFileQuestion([&file](QWidget*, const QString&) { return file; });
+        window_->Pictures().SetFileQuestion([&file](QWidget*, const QString&) { return file; });
         QString report;
         if (!written && !file.isEmpty())
             AnswerNextDialog(QMessageBox::Ok, &report);

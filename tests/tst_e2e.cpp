@@ -2,7 +2,8 @@
 // window manager, driven by real pointer and key events, watched through the
 // window manager's properties, the clipboard, the accessibility bus and
 // screenshots of the screen; and under a real Wayland compositor.
-#include "layout.h"
+#include "panel_layout.h"
+#include "placement.h"
 #include "pictures.h"
 #include "x_session.h"
 
@@ -96,7 +97,7 @@ class TestEndToEnd : public QObject {
 
     QImage SurfaceOnScreen()
     {
-        return Screen().copy(QRect(client_ + surface_, layout::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
+        return Screen().copy(QRect(client_ + surface_, curves::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
     }
 
     void Pointer(const QStringList& actions)
@@ -164,7 +165,7 @@ class TestEndToEnd : public QObject {
 
     // Whether the surface comes to show `expected`, in the part of it given
     // (in the surface's own coordinates), all of it unless said.
-    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), layout::kSurfaceSize))
+    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), curves::kSurfaceSize))
     {
         return WaitFor([&] { return SurfaceOnScreen().copy(part) == expected.copy(part); });
     }
@@ -235,7 +236,7 @@ private slots:
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
-        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, layout::kSurfaceSize))
+        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, curves::kSurfaceSize))
                                   .translated(-(client_ + surface_));
         QVERIFY2(Shows(ExpectedPolar(2), visible), "start-up picture");
 

@@ -1,5 +1,7 @@
 // Placement rules of the window, as pure functions.
-#include "layout.h"
+#include "contrast.h"
+#include "panel_layout.h"
+#include "placement.h"
 
 #include <QTest>
 
@@ -152,8 +154,8 @@ private slots:
         QFETCH(uint, a);
         QFETCH(uint, b);
         QFETCH(double, ratio);
-        QVERIFY2(qAbs(layout::ContrastRatio(a, b) - ratio) < 0.01, qPrintable(QString::number(layout::ContrastRatio(a, b))));
-        QCOMPARE(layout::ContrastRatio(a, b), layout::ContrastRatio(b, a));
+        QVERIFY2(qAbs(contrast::Ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrast::Ratio(a, b))));
+        QCOMPARE(contrast::Ratio(a, b), contrast::Ratio(b, a));
     }
 
     // With the label sizes the designer saw, the panel is the designed one.

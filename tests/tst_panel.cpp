@@ -3,6 +3,7 @@
 #include "sinuvel_main.h"
 #include "testkit.h"
 
+#include "contrast.h"
 #include "render.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ private slots:
         for (QLabel* label : Headings()) {
             const QColor shown = label->palette().color(QPalette::WindowText);
             QCOMPARE(shown, headings);
-            QVERIFY(layout::ContrastRatio(shown.rgb(), panel) >= layout::kReadableContrast);
+            QVERIFY(contrast::Ratio(shown.rgb(), panel) >= contrast::kReadable);
         }
     }
 

@@ -1,6 +1,6 @@
 // The canvas and the drawing on their own, with no window: pixels, the
 // clear, the change callback, every curve's picture, and PNG writing.
-#include "layout.h"
+#include "surface.h"
 #include "render.h"
 #include "pictures.h"
 
@@ -25,8 +25,8 @@ class TestRender : public QObject {
 private slots:
     void newCanvasIsBlack()
     {
-        const PlotCanvas canvas(layout::kSurfaceSize);
-        QImage black(layout::kSurfaceSize, QImage::Format_RGB32);
+        const PlotCanvas canvas(curves::kSurfaceSize);
+        QImage black(curves::kSurfaceSize, QImage::Format_RGB32);
         black.fill(qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), black);
         QCOMPARE(render::Bounds(canvas).XCenter, 349);
@@ -45,7 +45,7 @@ private slots:
     void clearRemovesEveryPointSet()
     {
         QFETCH(QRect, drawn);
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         render::Clear(canvas);
         for (int y = drawn.top(); y <= drawn.bottom(); ++y)
             for (int x = drawn.left(); x <= drawn.right(); ++x)
@@ -66,7 +66,7 @@ private slots:
     void pixelsOutsideAreIgnored()
     {
         QFETCH(QPoint, point);
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         render::Clear(canvas);
         canvas.SetPixel(point.x(), point.y(), clBlack);
         QCOMPARE(canvas.Picture(), CreamSurface());
@@ -74,7 +74,7 @@ private slots:
 
     void pixelSetsExactlyOnePixel()
     {
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         render::Clear(canvas);
         canvas.SetPixel(699, 0, clBlack);
         QImage expected = CreamSurface();
@@ -86,7 +86,7 @@ private slots:
     // into the canvas's own memory, not into the copy's.
     void copyTakenBeforeADrawingKeepsItsPicture()
     {
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         const QImage copy = canvas.Picture();
         render::Draw(canvas, CurveOfButton(20));
@@ -98,7 +98,7 @@ private slots:
     // after it has shown it.
     void changeIsReportedOnceUntilShown()
     {
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         int calls = 0;
         canvas.SetChangeCallback([&calls] { ++calls; });
         render::Draw(canvas, CurveOfButton(13));
@@ -119,7 +119,7 @@ private slots:
     void drawEveryCurve()
     {
         QFETCH(int, index);
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(curves::kCatalogue.size() - 1)); // polar 9 scatters everywhere
         const curves::SurfaceGeometry g = render::Draw(canvas, CurveOfButton(index));
         QCOMPARE(g.Scale, CurveOfButton(index).scale);
@@ -129,7 +129,7 @@ private slots:
     // A fault ends the drawing with the points before it plotted.
     void faultKeepsThePointsBeforeIt()
     {
-        PlotCanvas canvas(layout::kSurfaceSize);
+        PlotCanvas canvas(curves::kSurfaceSize);
         QVERIFY_THROWS_EXCEPTION(curves::FloatingPointError, render::Draw(canvas, kFaultingCurve));
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)

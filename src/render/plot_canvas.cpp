@@ -17,6 +17,7 @@ void PlotCanvas::Detach()
 {
     // bits() copies the picture first if a copy handed out still shares it.
     bits_ = reinterpret_cast<QRgb*>(picture_.bits());
+    reportedSinceDetach_ = false;
 }
 
 void PlotCanvas::Fill()
@@ -47,6 +48,7 @@ void PlotCanvas::Fill()
 void PlotCanvas::ReportChange()
 {
     changeReported_ = true;
+    reportedSinceDetach_ = true;
     if (changed_)
         changed_();
 }

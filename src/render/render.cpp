@@ -1,7 +1,5 @@
 #include "render.h"
 
-#include "layout.h"
-
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -28,16 +26,15 @@ void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceG
 
 curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve)
 {
-    curves::SurfaceGeometry g = Bounds(canvas);
+    const curves::SurfaceGeometry g = curves::GeometryFor(curve, canvas.Size().width(), canvas.Size().height());
     Clear(canvas);
-    g.Scale = curve.scale;
     Plot(canvas, curve, g);
     return g;
 }
 
 QImage Picture(const curves::Curve& curve)
 {
-    PlotCanvas canvas(layout::kSurfaceSize);
+    PlotCanvas canvas(curves::kSurfaceSize);
     Draw(canvas, curve);
     return canvas.Picture();
 }

@@ -22,8 +22,9 @@ constexpr QRgb ToQRgb(TColor c)
 
 // Drawing operations on an RGB32 picture, created black at the given size.
 // They write straight into its memory; a copy of Picture() taken before a
-// drawing keeps what it had. Whoever shows the picture hears of a change
-// through the change callback, once until it says it has shown it.
+// write keeps what it had, even one taken while a drawing goes on (from the
+// change callback, say). Whoever shows the picture hears of a change through
+// the change callback, once until it says it has shown it.
 //
 // A curve touches a small part of the 2 MB picture, so the canvas remembers
 // which runs of 16 pixels (one cache line each) it set since the picture
@@ -82,6 +83,13 @@ private:
     // Makes the picture this canvas's own before a write: a copy handed out
     // shares its memory until then.
     void Detach();
+    // The same, where a change was reported since the last one: the
+    // listener may have taken a copy.
+    void DetachIfReported()
+    {
+        if (reportedSinceDetach_)
+            Detach();
+    }
     void Changed()
     {
         if (!changeReported_)
@@ -96,6 +104,7 @@ private:
     std::uint32_t height_ = 0;
     std::function<void()> changed_;
     bool changeReported_ = false;
+    bool reportedSinceDetach_ = false;
     QRgb pen_ = ToQRgb(clBlack);
     // Once filled, the picture is background_ but for the runs set here.
     bool filled_ = false;
@@ -131,6 +140,7 @@ public:
     {
         if (count_ == 0)
             return;
+        canvas_.DetachIfReported();
         for (std::size_t i = 0; i < count_; ++i)
             canvas_.Put(queued_[i], rgb_);
         count_ = 0;

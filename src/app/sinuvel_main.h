@@ -2,7 +2,7 @@
 #pragma once
 
 #include "curves.h"
-#include "layout.h"
+#include "panel_layout.h"
 #include "ui_sinuvel_main.h"
 
 #include <QKeySequence>
@@ -11,6 +11,8 @@
 
 #include <array>
 #include <functional>
+
+class PictureActions;
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -55,30 +57,21 @@ public:
     // The panel entry of the curve on the surface.
     int ShownEntry() const { return shownEntry_; }
 
-    // Puts the picture on the clipboard, pixel for pixel.
-    void CopyPicture();
-    // Asks for a file and writes the picture there as PNG; a failure is
-    // reported in a message box and leaves no file.
-    void SavePicture();
-
-    // The question "which file?": from the proposed path, the chosen one, or
-    // an empty string for none. The standard file dialog unless replaced.
-    using FileQuestion = std::function<QString(QWidget* parent, const QString& proposed)>;
-    void SetFileQuestion(FileQuestion question);
+    // Copy and save, on the surface's context menu and the window's keys.
+    PictureActions& Pictures() const { return *pictures_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void SetUpPanel();
     void SetUpActions();
-    QAction* AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
+    void AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
     // The surface's tooltip and accessible texts name the curve of `entry`.
     void ShowCurveTexts(int entry);
 
     bool shownOnce_ = false;
     int shownEntry_;
-    FileQuestion fileQuestion_;
+    PictureActions* pictures_ = nullptr;
 };
 
 // The one main window, set while it exists; the drawing routines act on it.

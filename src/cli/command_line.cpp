@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "curves.h"
+#include "formats.h"
 #include "render.h"
 #include "version.h"
 
@@ -110,7 +111,7 @@ int Render(const QCommandLineParser& parser, const QCommandLineOption& output, c
     // QImageWriter would otherwise load all of first, have nothing to add.
     QCoreApplication::setLibraryPaths({});
     QString error;
-    if (!render::WritePng(render::Enlarged(render::Picture(*curve), factor), file, &error))
+    if (!render::FormatFor(file).write(render::Enlarged(render::Picture(*curve), factor), file, &error))
         return Fail(kNotWritten, QStringLiteral("impossible d’écrire %1 : %2").arg(Quoted(file), error));
     return kDone;
 }

@@ -3,6 +3,8 @@
 // image so that it can be tested, measured and reused alone.
 #pragma once
 
+#include "surface.h"
+
 #include <QString>
 
 #include <array>
@@ -18,19 +20,6 @@ struct Pixel {
     std::int32_t y;
     friend bool operator==(Pixel, Pixel) = default;
 };
-
-// Extents and origin of the surface, and the pixels per curve unit of the
-// curve being drawn.
-struct SurfaceGeometry {
-    std::int32_t XMax = 0;
-    std::int32_t YMax = 0;
-    std::int32_t XCenter = 0;
-    std::int32_t YCenter = 0;
-    std::int32_t Scale = 0;
-};
-
-// Extents and origin for a surface of the given size; Scale is left at 0.
-SurfaceGeometry BoundsFor(std::int32_t width, std::int32_t height);
 
 // Nearest pixel, ties to even, taken into 64 bits and kept to the low 32 bits
 // so that a far-off coordinate wraps instead of saturating.
@@ -69,18 +58,25 @@ inline void ThrowIfFaulted()
         ThrowFault(raised);
 }
 
+// Whether a sweep checks each sample for a floating-point fault. The program
+// always does; the benchmark's bare arithmetic runs the same sweep without,
+// so that it can never drift from what the program computes.
+enum class FaultCheck { On, Off };
+
 // Samples the parameter from `first`, adding `step` each time, until it
 // exceeds `last`. Each sample's pixel is checked for a floating-point fault
 // before it is plotted, so a fault ends the sweep with the earlier points
 // plotted and the faulting one not.
-template <class PixelAt, class Plot>
+template <FaultCheck check = FaultCheck::On, class PixelAt, class Plot>
 void Sweep(double first, double step, double last, PixelAt pixelAt, Plot plot)
 {
-    std::feclearexcept(kTrappedFaults);
+    if constexpr (check == FaultCheck::On)
+        std::feclearexcept(kTrappedFaults);
     double p = first;
     do {
         const Pixel pixel = pixelAt(p);
-        ThrowIfFaulted();
+        if constexpr (check == FaultCheck::On)
+            ThrowIfFaulted();
         plot(pixel);
         p += step;
     } while (!(p > last));
@@ -138,32 +134,33 @@ QString Text(const Curve& curve);
 // The curve of that command-line name, or nullptr.
 const Curve* FindByName(const QString& name);
 
-// The geometry a drawing of the curve uses on a surface of the given size.
+// The geometry a drawing of the curve uses on a surface of the given size:
+// the surface's bounds and the curve's scale.
 SurfaceGeometry GeometryFor(const Curve& curve, std::int32_t width, std::int32_t height);
 
 // Sweeps a Cartesian curve with g's Scale and centre, handing each pixel to
 // plot.
-template <class Plot>
+template <FaultCheck check = FaultCheck::On, class Plot>
 void SweepCartesian(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     const double scale = g.Scale;
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
-    Sweep(0.0, kCartesianStep, curve.last, [&](double t) {
+    Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
         const CartesianPoint p = curve.point(t);
         return Pixel{ToPixel(scale * p.X + xCenter), ToPixel(scale * p.Y + yCenter)};
     }, plot);
 }
 
 // The same for a polar curve; returns the final value of its counter k.
-template <class Plot>
+template <FaultCheck check = FaultCheck::On, class Plot>
 std::int32_t SweepPolar(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     const double scale = g.Scale;
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
     std::int32_t k = kPolarInitialK;
-    Sweep(kPolarStart, kPolarStep, curve.last, [&](double theta) {
+    Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
         const double scaled = scale * curve.radius(theta, k);
         return Pixel{ToPixel(std::cos(theta) * scaled + xCenter),
                      ToPixel(std::sin(theta) * scaled + yCenter)};
@@ -173,13 +170,13 @@ std::int32_t SweepPolar(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 
 // The one sweep of any curve, as the program, its tests and its benchmark
 // run it.
-template <class Plot>
+template <FaultCheck check = FaultCheck::On, class Plot>
 void SweepCurve(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     if (curve.id.family == Family::Cartesian)
-        SweepCartesian(curve, g, plot);
+        SweepCartesian<check>(curve, g, plot);
     else
-        SweepPolar(curve, g, plot);
+        SweepPolar<check>(curve, g, plot);
 }
 
 } // namespace curves

@@ -1,40 +1,9 @@
-#include "layout.h"
+#include "panel_layout.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace layout {
-
-QPoint DesktopCentre(const QRect& desktop, QSize client)
-{
-    return {desktop.left() + (desktop.width() - client.width()) / 2,
-            desktop.top() + (desktop.height() - client.height()) / 2};
-}
-
-QPoint WindowCorner(const std::vector<Screen>& screens, std::size_t primary, QSize client)
-{
-    if (screens.empty())
-        return {};
-    QRect desktop;
-    for (const Screen& screen : screens)
-        desktop |= screen.geometry;
-    QPoint corner = DesktopCentre(desktop, client);
-
-    const Screen* on = nullptr;
-    int touched = 0;
-    for (const Screen& screen : screens) {
-        if (screen.geometry.intersects(QRect(corner, client))) {
-            on = &screen;
-            ++touched;
-        }
-    }
-    if (touched != 1) {
-        on = &screens[primary < screens.size() ? primary : 0];
-        corner = DesktopCentre(on->geometry, client);
-    }
-    const QRect& area = on->available;
-    return {qBound(area.left(), corner.x(), area.right()), qBound(area.top(), corner.y(), area.bottom())};
-}
 
 namespace {
 
@@ -100,15 +69,6 @@ int Gap(const QRect& a, const QRect& b)
                      a.top() - b.bottom() - 1});
 }
 
-double Luminance(std::uint32_t rgb)
-{
-    const auto linear = [](std::uint32_t channel) {
-        const double c = double(channel & 0xff) / 255.0;
-        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(rgb >> 16) + 0.7152 * linear(rgb >> 8) + 0.0722 * linear(rgb);
-}
-
 } // namespace
 
 bool Fits(const PanelLayout& panel, QSize panelSize)
@@ -132,12 +92,6 @@ int HeadingPointSize(int desktopPointSize, const std::function<LabelSizes(int po
     while (size > 1 && !Fits(LayOutPanel(measure(size), panelSize.width()), panelSize))
         --size;
     return size;
-}
-
-double ContrastRatio(std::uint32_t a, std::uint32_t b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace layout

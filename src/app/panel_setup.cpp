@@ -1,0 +1,89 @@
+#include "panel_setup.h"
+
+#include "contrast.h"
+#include "curves.h"
+
+#include <QKeySequence>
+#include <QLabel>
+
+namespace {
+
+QFont ButtonFont()
+{
+    QFont font;
+    // Caladea is the metric-compatible stand-in that Debian ships for Cambria.
+    font.setFamilies({QStringLiteral("Cambria"), QStringLiteral("Caladea")});
+    font.setPixelSize(13);
+    font.setFixedPitch(false);
+    // The captions are digits and "Sortie": no glyph needs another font, and
+    // not looking for fallbacks spares a font-sort at start-up.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QString WithKey(const QString& text, const QKeySequence& key)
+{
+    return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
+}
+
+// The panel's colour is fixed, the theme's text colour is not: where the two
+// would not read, the headings are black.
+void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
+{
+    for (QLabel* label : labels) {
+        if (contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < contrast::kReadable) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, Qt::black);
+            label->setPalette(palette);
+        }
+    }
+}
+
+// A large desktop font would push the buttons into one another: the headings
+// then step down until every control has its room.
+layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel)
+{
+    const auto measure = [&labels](int pointSize) {
+        for (QLabel* label : labels) {
+            if (label->font().pointSize() != pointSize) {
+                QFont font = label->font();
+                font.setPointSize(pointSize);
+                label->setFont(font);
+            }
+            label->adjustSize();
+        }
+        return layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
+    };
+    const int desktopPointSize = labels[0]->font().pointSize();
+    // A font set in pixels rather than points is left as it is.
+    return measure(desktopPointSize > 0 ? layout::HeadingPointSize(desktopPointSize, measure, panel)
+                                        : desktopPointSize);
+}
+
+} // namespace
+
+void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButtonCount>& buttons)
+{
+    const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
+    MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
+    const layout::PanelLayout placed = layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
+    for (std::size_t i = 0; i < labels.size(); ++i)
+        labels[i]->setGeometry(placed.labels[i]);
+
+    const QString cartesian = form.Label2->text() + u' ' + form.Label1->text() + u' ';
+    const QString polar = form.Label3->text() + u' ' + form.Label4->text() + u' ';
+    const QFont font = ButtonFont();
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QToolButton* button = buttons[i];
+        button->setGeometry(placed.buttons[i]);
+        button->setFont(font);
+        if (i < curves::kCurveCount) {
+            const curves::Curve& curve = curves::kCatalogue[i];
+            button->setAccessibleName((curve.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
+            button->setToolTip(WithKey(curves::Text(curve), QKeySequence(QString::fromLatin1(curve.shortcut))));
+        } else {
+            button->setToolTip(WithKey(QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        }
+        button->setAccessibleDescription(button->toolTip());
+    }
+}

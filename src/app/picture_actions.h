@@ -1,0 +1,51 @@
+// The picture's own commands, over the surface that shows it: copy it to the
+// clipboard, save it to a file. Each is a QAction with its keys, offered on
+// the surface's context menu and across the whole window.
+#pragma once
+
+#include "curves.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class PlotImage;
+class QAction;
+class QWidget;
+
+class PictureActions : public QObject {
+    Q_OBJECT
+public:
+    // The question "which file?": from the proposed path, the chosen one, or
+    // an empty string for none. The standard file dialog unless replaced.
+    using FileQuestion = std::function<QString(QWidget* parent, const QString& proposed)>;
+    // Which curve the surface shows, for the file name proposed.
+    using ShownCurve = std::function<const curves::Curve&()>;
+
+    // The actions are the window's, so that their keys work wherever the
+    // pointer is.
+    PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown);
+
+    QAction* CopyAction() const { return copy_; }
+    QAction* SaveAction() const { return save_; }
+
+    // Puts the picture on the clipboard, pixel for pixel.
+    void Copy();
+    // Asks for a file and writes the picture there; a failure is reported in
+    // a message box and leaves no file.
+    void Save();
+
+    void SetFileQuestion(FileQuestion question);
+
+    // <Pictures, or home>/sinuvel-<curve's name>.png.
+    static QString ProposedFile(const curves::Curve& curve);
+
+private:
+    QWidget* window_;
+    PlotImage* surface_;
+    ShownCurve shown_;
+    FileQuestion fileQuestion_;
+    QAction* copy_;
+    QAction* save_;
+};

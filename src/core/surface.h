@@ -1,0 +1,27 @@
+// The drawing surface's size and the geometry a drawing derives from it:
+// what the catalogue, the drawing and the window all read.
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+
+namespace curves {
+
+// The drawing surface inside the plot panel.
+inline constexpr QSize kSurfaceSize{700, 700};
+
+// Extents and origin of the surface, and the pixels per curve unit of the
+// curve being drawn.
+struct SurfaceGeometry {
+    std::int32_t XMax = 0;
+    std::int32_t YMax = 0;
+    std::int32_t XCenter = 0;
+    std::int32_t YCenter = 0;
+    std::int32_t Scale = 0;
+};
+
+// Extents and origin for a surface of the given size; Scale is left at 0.
+SurfaceGeometry BoundsFor(std::int32_t width, std::int32_t height);
+
+} // namespace curves
