@@ -1,6 +1,5 @@
 // The program's command line, run as a user runs it: with no display at all.
-#include "sinuvel_main.h"
-#include "testkit.h"
+#include "pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +17,9 @@ struct Outcome {
 };
 
 // Runs the program with neither an X nor a Wayland display nor a platform
-// chosen, plus `extra` in its environment. Its runtime folder is a private
-// one, as a login session has.
+// chosen, in the C locale so that the system's reasons read alike everywhere,
+// plus `extra` in its environment. Its runtime folder is a private one, as a
+// login session has.
 Outcome Run(const QStringList& arguments, const QStringList& extra = {})
 {
     static QTemporaryDir runtime;
@@ -27,6 +27,7 @@ Outcome Run(const QStringList& arguments, const QStringList& extra = {})
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QString::fromLatin1(name));
     env.insert("XDG_RUNTIME_DIR", runtime.path());
+    env.insert("LC_ALL", "C");
     for (const QString& pair : extra)
         env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
     QProcess program;
@@ -57,7 +58,7 @@ bool IsEnlarged(const QImage& written, const QImage& picture, int factor)
 
 } // namespace
 
-class TestCommandLine : public WindowTest {
+class TestCommandLine : public QObject {
     Q_OBJECT
 
 private slots:
@@ -135,10 +136,8 @@ private slots:
         QCOMPARE(outcome.out, QString());
         const QStringList left = button < 0 ? QStringList{"regular"} : QStringList{"curve.png", "regular"};
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), left);
-        if (button >= 0) {
-            window_->RunCommand(button);
-            QVERIFY(IsEnlarged(QImage(file, "PNG"), Picture(), factor));
-        }
+        if (button >= 0)
+            QVERIFY(IsEnlarged(QImage(file, "PNG"), ExpectedForButton(button), factor));
     }
 
     void textsOnStandardOutput_data()
