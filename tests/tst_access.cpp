@@ -1,6 +1,7 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the keyboard, copying and saving the picture.
 #include "picture_actions.h"
+#include "scoped_environment.h"
 #include "sinuvel_main.h"
 #include "testkit.h"
 
@@ -74,32 +75,26 @@ private slots:
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
     }
 
-    // The keys the README lists.
+    // The keys the README lists: F1 … F12 for the Cartesian curves in panel
+    // order, Shift+F1 … Shift+F9 for the polar ones.
     void keys_data()
     {
         QTest::addColumn<QKeySequence>("key");
         QTest::addColumn<int>("button");
-        QTest::newRow("F1") << QKeySequence(Qt::Key_F1) << 0;
-        QTest::newRow("F12") << QKeySequence(Qt::Key_F12) << 11;
-        QTest::newRow("Shift+F1") << QKeySequence(Qt::SHIFT | Qt::Key_F1) << 12;
-        QTest::newRow("Shift+F9") << QKeySequence(Qt::SHIFT | Qt::Key_F9) << kPolarNine;
+        for (int n = 1; n <= 12; ++n)
+            QTest::addRow("F%d", n) << QKeySequence(Qt::Key_F1 + (n - 1)) << n - 1;
+        for (int n = 1; n <= 9; ++n)
+            QTest::addRow("Shift+F%d", n) << QKeySequence(Qt::SHIFT | (Qt::Key_F1 + (n - 1))) << 12 + n - 1;
     }
     void keys()
     {
         QFETCH(QKeySequence, key);
         QFETCH(int, button);
+        // From another curve, so that the key has to change it.
+        window_->RunCommand(button == 0 ? 1 : 0);
         QTest::keySequence(window_.get(), key);
         QCOMPARE(window_->ShownEntry(), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
-    }
-
-    void everyCurveHasItsKey()
-    {
-        for (std::size_t i = 0; i < curves::kCatalogue.size(); ++i) {
-            QTest::keySequence(window_.get(), QKeySequence(QString::fromLatin1(curves::kCatalogue[i].shortcut)));
-            QCOMPARE(window_->ShownEntry(), int(i));
-        }
-        QCOMPARE(Picture(), ExpectedForButton(kPolarNine));
     }
 
     // The arrows step through the panel's curves and wrap at both ends.
@@ -159,9 +154,9 @@ private slots:
     void proposedFile()
     {
         QTemporaryDir home;
-        const QByteArray oldHome = qgetenv("HOME");
-        qputenv("HOME", home.path().toLocal8Bit());
-        qunsetenv("XDG_CONFIG_HOME");
+        ScopedEnvironment environment;
+        environment.Set("HOME", home.path().toLocal8Bit());
+        environment.Unset("XDG_CONFIG_HOME");
         QStringList proposed;
         window_->Pictures().SetFileQuestion([&proposed](QWidget*, const QString& file) {
             proposed << file;
@@ -171,7 +166,6 @@ private slots:
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
         window_->RunCommand(kPolarNine);
         window_->Pictures().Save();
-        qputenv("HOME", oldHome);
         QCOMPARE(proposed, QStringList({home.filePath("sinuvel-polaire-2.png"),
                                         home.filePath("Pictures/sinuvel-polaire-9.png")}));
     }

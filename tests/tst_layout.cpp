@@ -72,8 +72,10 @@ private slots:
         QTest::newRow("1366 x 768") << Screens{{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}} << 0 << QPoint(329, 1);
         QTest::newRow("1280 x 720: top on screen") << Screens{{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 720)}} << 0
                                                    << QPoint(286, 0);
-        QTest::newRow("1920 x 1080 at scale 1.5") << Screens{{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 720)}} << 0
-                                                  << QPoint(286, 0);
+        // Qt hands over logical sizes: 2560 x 1440 at scale 1.5 is 1707 x 960,
+        // whose odd margin is halved toward zero.
+        QTest::newRow("2560 x 1440 at scale 1.5") << Screens{{QRect(0, 0, 1707, 960), QRect(0, 0, 1707, 960)}} << 0
+                                                  << QPoint(499, 97);
         QTest::newRow("800 x 600: the panel on screen") << Screens{{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}}
                                                         << 0 << QPoint(46, 0);
         QTest::newRow("32-pixel top panel") << Screens{{QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)}} << 0

@@ -94,6 +94,27 @@ private slots:
         QCOMPARE(copy, Expected(CurveOfButton(0)));
     }
 
+    // A copy taken when a change is reported, in the middle of a drawing,
+    // keeps the picture it was given while the drawing goes on.
+    void copyTakenFromTheChangeCallbackKeepsItsPicture()
+    {
+        PlotCanvas canvas(curves::kSurfaceSize);
+        render::Draw(canvas, CurveOfButton(0));
+        render::Clear(canvas);
+        QImage copy;
+        QImage atCopy;
+        canvas.SetChangeCallback([&] {
+            if (copy.isNull()) {
+                copy = canvas.Picture();
+                atCopy = copy.copy();
+            }
+        });
+        render::Plot(canvas, CurveOfButton(20), curves::GeometryFor(CurveOfButton(20), 700, 700));
+        QVERIFY(!copy.isNull());
+        QCOMPARE(copy, atCopy);
+        QCOMPARE(canvas.Picture(), Expected(CurveOfButton(20)));
+    }
+
     // Whoever shows the picture is told once of a change, and again only
     // after it has shown it.
     void changeIsReportedOnceUntilShown()

@@ -1,4 +1,5 @@
 // What the program decides before its application object exists.
+#include "scoped_environment.h"
 #include "startup.h"
 
 #include <QTest>
@@ -62,13 +63,12 @@ private slots:
     {
         QFETCH(QByteArray, factor);
         QFETCH(bool, kept);
-        qputenv("QT_SCALE_FACTOR", factor);
-        qputenv("QT_SCREEN_SCALE_FACTORS", factor);
+        ScopedEnvironment environment;
+        environment.Set("QT_SCALE_FACTOR", factor);
+        environment.Set("QT_SCREEN_SCALE_FACTORS", factor);
         PrepareEnvironment();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? factor : QByteArray());
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), kept);
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
     }
 
     // The variable named is the one the platform asked for reads.

@@ -1,0 +1,17 @@
+# A first configure of a fresh tree with no preset and no options, as an IDE
+# or a packager runs it, then a build of the session helper the end-to-end
+# tests link and of one test program: what a first plain build needs.
+#   cmake -DSOURCE=… -DBINARY=… -P plain_configure.cmake
+file(REMOVE_RECURSE "${BINARY}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}"
+                RESULT_VARIABLE configured OUTPUT_QUIET)
+if(NOT configured EQUAL 0)
+    message(FATAL_ERROR "a plain configure fails")
+endif()
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${cores} --target sinuvel_xsession tst_curves
+                RESULT_VARIABLE built OUTPUT_QUIET)
+if(NOT built EQUAL 0)
+    message(FATAL_ERROR "a first plain build of the tests fails")
+endif()
+file(REMOVE_RECURSE "${BINARY}")
