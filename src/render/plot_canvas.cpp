@@ -17,7 +17,6 @@ void PlotCanvas::Detach()
 {
     // bits() copies the picture first if a copy handed out still shares it.
     bits_ = reinterpret_cast<QRgb*>(picture_.bits());
-    reportedSinceDetach_ = false;
 }
 
 void PlotCanvas::Fill()
@@ -48,7 +47,10 @@ void PlotCanvas::Fill()
 void PlotCanvas::ReportChange()
 {
     changeReported_ = true;
-    reportedSinceDetach_ = true;
-    if (changed_)
+    if (changed_) {
         changed_();
+        // The listener may have kept a copy, and the drawing that reported
+        // goes on writing: it writes into a picture of its own from here.
+        Detach();
+    }
 }

@@ -83,13 +83,6 @@ private:
     // Makes the picture this canvas's own before a write: a copy handed out
     // shares its memory until then.
     void Detach();
-    // The same, where a change was reported since the last one: the
-    // listener may have taken a copy.
-    void DetachIfReported()
-    {
-        if (reportedSinceDetach_)
-            Detach();
-    }
     void Changed()
     {
         if (!changeReported_)
@@ -104,7 +97,6 @@ private:
     std::uint32_t height_ = 0;
     std::function<void()> changed_;
     bool changeReported_ = false;
-    bool reportedSinceDetach_ = false;
     QRgb pen_ = ToQRgb(clBlack);
     // Once filled, the picture is background_ but for the runs set here.
     bool filled_ = false;
@@ -140,7 +132,6 @@ public:
     {
         if (count_ == 0)
             return;
-        canvas_.DetachIfReported();
         for (std::size_t i = 0; i < count_; ++i)
             canvas_.Put(queued_[i], rgb_);
         count_ = 0;
