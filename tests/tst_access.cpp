@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,80 @@ private slots:
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Courbe paramétrique 1"));
         QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
+    }
+
+    // The picture has the focus, so that a reader's attention rests on the
+    // image named after the curve; the buttons still never take it.
+    void pictureHasTheFocus()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCOMPARE(QApplication::focusWidget(), window_->Img1);
+        for (QToolButton* button : window_->Buttons())
+            QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+    }
+
+    // A window named by its caption, whose panels are groupings and not
+    // frames a reader would take for the window.
+    void windowReadsAsAWindow()
+    {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral(" Sinuvel - v1.05  by Vostrand"));
+        for (QWidget* panel : {static_cast<QWidget*>(window_->Pa0), static_cast<QWidget*>(window_->Pa1),
+                               static_cast<QWidget*>(window_->Pa2)})
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->role(), QAccessible::Grouping);
+    }
+
+    // Each button's Press action clicks it and reports its key; its
+    // description starts with the name the surface takes for its curve.
+    void pressActions_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Cartesian 7") << 6 << "Equations carthésiennes 7" << "F7";
+        QTest::newRow("polar 2") << kPolarTwo << "Equations polaires 2" << "Shift+F2";
+        QTest::newRow("Sortie") << 21 << "Sortie" << "Ctrl+Q";
+    }
+    void pressActions()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, name);
+        QFETCH(QString, key);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(window_->Buttons()[button]);
+        QCOMPARE(face->role(), QAccessible::PushButton);
+        QCOMPARE(face->text(QAccessible::Name), name);
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+                 QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
+        if (button == 21)
+            return;
+        QVERIFY(face->text(QAccessible::Description).startsWith(curves::Title(CurveOfButton(button)) + u' '));
+        window_->RunCommand(kPolarNine);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(Picture(), ExpectedForButton(button));
+    }
+
+    // The keypad's arrows are a screen reader's review keys: they draw
+    // nothing.
+    void keypadArrowsAreLeftToTheReader_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("KP_Right") << int(Qt::Key_Right);
+        QTest::newRow("KP_Left") << int(Qt::Key_Left);
+    }
+    void keypadArrowsAreLeftToTheReader()
+    {
+        QFETCH(int, key);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QTest::keyClick(window_->Img1, Qt::Key(key), Qt::KeypadModifier);
+        QCOMPARE(window_->ShownEntry(), kPolarTwo);
+        QCOMPARE(Picture(), ExpectedPolar(2));
+        QTest::keyClick(window_->Img1, Qt::Key(key));
+        QVERIFY(window_->ShownEntry() != kPolarTwo);
     }
 
     // The keys the README lists: F1 … F12 for the Cartesian curves in panel

@@ -1,5 +1,6 @@
 #include "panel_setup.h"
 
+#include "accessibility.h"
 #include "contrast.h"
 #include "curves.h"
 
@@ -77,12 +78,16 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
-        if (i < curves::kCurveCount) {
-            const curves::Curve& curve = curves::kCatalogue[i];
-            button->setAccessibleName((curve.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
-            button->setToolTip(WithKey(curves::Text(curve), QKeySequence(QString::fromLatin1(curve.shortcut))));
+        const bool curve = i < curves::kCurveCount;
+        const QKeySequence key = curve ? QKeySequence(QString::fromLatin1(curves::kCatalogue[i].shortcut))
+                                       : QKeySequence(Qt::CTRL | Qt::Key_Q);
+        accessibility::SetPressKey(button, key);
+        if (curve) {
+            const curves::Curve& c = curves::kCatalogue[i];
+            button->setAccessibleName((c.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
+            button->setToolTip(WithKey(curves::Text(c), key));
         } else {
-            button->setToolTip(WithKey(QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
+            button->setToolTip(WithKey(QStringLiteral("Quitter"), key));
         }
         button->setAccessibleDescription(button->toolTip());
     }

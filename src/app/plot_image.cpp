@@ -1,27 +1,9 @@
 #include "plot_image.h"
 
-#include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-// To assistive technology the surface is an image, named by the window after
-// the curve it shows.
-QAccessibleInterface* SurfaceAccessible(const QString& className, QObject* object)
-{
-    if (className == QLatin1String("PlotImage") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
-
-} // namespace
-
-PlotImage::PlotImage(QWidget* parent) : QWidget(parent)
-{
-    static const bool installed = (QAccessible::installFactory(SurfaceAccessible), true);
-    Q_UNUSED(installed);
-}
+PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {}
 
 PlotCanvas& PlotImage::Canvas()
 {
@@ -49,3 +31,7 @@ void PlotImage::paintEvent(QPaintEvent* event)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(event->rect(), canvas_->Picture(), event->rect());
 }
+
+// The focus changes nothing the surface shows: no repaint for it.
+void PlotImage::focusInEvent(QFocusEvent*) {}
+void PlotImage::focusOutEvent(QFocusEvent*) {}

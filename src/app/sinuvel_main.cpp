@@ -1,5 +1,6 @@
 #include "sinuvel_main.h"
 
+#include "accessibility.h"
 #include "dispatch.h"
 #include "keys.h"
 #include "panel_setup.h"
@@ -61,11 +62,13 @@ int EntryOf(const curves::Curve& curve)
 TWdMain::TWdMain(QWidget* parent)
     : QWidget(parent), shownEntry_(EntryOf(*curves::Find({curves::Family::Polar, 2})))
 {
+    accessibility::Install();
     setupUi(this);
     SetUpPanel(*this, Buttons());
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
     SetUpActions();
+    accessibility::LeaveKeypadToReader(Img1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -146,6 +149,9 @@ void TWdMain::showEvent(QShowEvent* event)
     shownOnce_ = true;
     Dispatch([this] { FormShow(); });
     ShowCurveTexts(shownEntry_);
+    // The picture has the focus, so that a screen reader's attention rests
+    // on it and names the curve it shows.
+    Img1->setFocus(Qt::OtherFocusReason);
 }
 
 void TWdMain::FormShow()

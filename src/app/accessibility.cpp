@@ -1,0 +1,104 @@
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QEvent>
+#include <QKeyEvent>
+
+namespace accessibility {
+
+namespace {
+
+constexpr char kPressKey[] = "pressKey";
+
+// A panel button: pressed as a click presses it, and saying its key where a
+// reader looks for it. Its key is not the button's own shortcut, which
+// would clash with the window's action for the same key.
+class PanelButton : public QAccessibleWidget {
+public:
+    explicit PanelButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && button()->accessibleName().isEmpty())
+            return button()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction())
+            button()->click();
+    }
+    // One binding: AT-SPI splits a list on ';' into mnemonic, sequence and
+    // accelerator.
+    QStringList keyBindingsForAction(const QString& name) const override
+    {
+        const QKeySequence key = button()->property(kPressKey).value<QKeySequence>();
+        if (name != pressAction() || key.isEmpty())
+            return {};
+        return {key.toString(QKeySequence::NativeText)};
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* Factory(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // Named by its caption, as every window is.
+    if (className == QLatin1String("TWdMain"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (className == QLatin1String("BevelPanel"))
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // Named by the window after the curve it shows.
+    if (className == QLatin1String("PlotImage"))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // Asked for as soon as the form gives the button its caption, before
+    // its key is known: a button of a panel is a panel button.
+    if (className == QLatin1String("QToolButton") && object->parent()
+        && object->parent()->inherits("BevelPanel"))
+        return new PanelButton(static_cast<QAbstractButton*>(widget));
+    return nullptr;
+}
+
+class KeypadFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Taken as the focus's own key, a keypad key fires no shortcut and
+        // reaches the reader.
+        if (event->type() == QEvent::ShortcutOverride
+            && static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::KeypadModifier)) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void Install()
+{
+    static const bool installed = (QAccessible::installFactory(Factory), true);
+    Q_UNUSED(installed);
+}
+
+void SetPressKey(QAbstractButton* button, const QKeySequence& key)
+{
+    button->setProperty(kPressKey, key);
+}
+
+void LeaveKeypadToReader(QWidget* focus)
+{
+    focus->installEventFilter(new KeypadFilter(focus));
+}
+
+} // namespace accessibility

@@ -1,0 +1,27 @@
+// How the window reads to assistive technology: a window named by its
+// caption; its panels groupings rather than frames, so that a reader takes
+// the window, not a panel, for the window and its review reaches from the
+// picture to the buttons; the surface an image; each panel button's Press
+// action with its key.
+#pragma once
+
+#include <QKeySequence>
+
+class QAbstractButton;
+class QWidget;
+
+namespace accessibility {
+
+// Installs the program's accessibility factory. Call once the application
+// object exists: the factory installed last is asked first, and Qt's own
+// is installed with the application.
+void Install();
+
+// The key that the Press action of a panel's button reports.
+void SetPressKey(QAbstractButton* button, const QKeySequence& key);
+
+// Keeps the window's shortcuts off the keypad while `focus` has the focus:
+// a screen reader's review and where-am-I commands live there.
+void LeaveKeypadToReader(QWidget* focus);
+
+} // namespace accessibility
