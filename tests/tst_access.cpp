@@ -131,6 +131,21 @@ private slots:
         QCOMPARE(Picture(), ExpectedForButton(button));
     }
 
+    // Each drawing is announced by its curve's name, through a notification
+    // that appears, whatever has the focus.
+    void drawingIsAnnounced()
+    {
+        QTest::keyClick(window_.get(), Qt::Key_F3);
+        QAccessibleInterface* notification = nullptr;
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_.get());
+        for (int i = 0; i < window->childCount(); ++i)
+            if (window->child(i)->role() == QAccessible::Notification)
+                notification = window->child(i);
+        QVERIFY(notification);
+        QVERIFY(!notification->state().invisible);
+        QCOMPARE(notification->text(QAccessible::Name), curves::Title(CurveOfButton(2)));
+    }
+
     // The keypad's arrows are a screen reader's review keys: they draw
     // nothing.
     void keypadArrowsAreLeftToTheReader_data()

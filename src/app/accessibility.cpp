@@ -54,6 +54,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("BevelPanel"))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (className == QLatin1String("Announcer"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     // Named by the window after the curve it shows.
     if (className == QLatin1String("PlotImage"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);

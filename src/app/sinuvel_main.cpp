@@ -1,6 +1,7 @@
 #include "sinuvel_main.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "dispatch.h"
 #include "keys.h"
 #include "panel_setup.h"
@@ -69,6 +70,7 @@ TWdMain::TWdMain(QWidget* parent)
         connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
     SetUpActions();
     accessibility::LeaveKeypadToReader(Img1);
+    announcer_ = new Announcer(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -99,6 +101,7 @@ void TWdMain::RunCommand(int entry)
     if (entry < kExitEntry) {
         shownEntry_ = entry;
         ShowCurveTexts(entry);
+        announcer_->Say(curves::Title(curves::kCatalogue[entry]));
     }
 }
 

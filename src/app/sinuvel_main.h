@@ -12,6 +12,7 @@
 #include <array>
 #include <functional>
 
+class Announcer;
 class PictureActions;
 
 class TWdMain : public QWidget, public Ui::TWdMain {
@@ -72,6 +73,7 @@ private:
     bool shownOnce_ = false;
     int shownEntry_;
     PictureActions* pictures_ = nullptr;
+    Announcer* announcer_ = nullptr;
 };
 
 // The one main window, set while it exists; the drawing routines act on it.
