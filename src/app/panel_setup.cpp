@@ -3,6 +3,7 @@
 #include "contrast.h"
 #include "curves.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 
@@ -21,6 +22,8 @@ QFont ButtonFont()
     return font;
 }
 
+// The key's name in the language installed, as Qt's translation gives it:
+// "Shift+F2", "Maj+F2".
 QString WithKey(const QString& text, const QKeySequence& key)
 {
     return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
@@ -82,7 +85,7 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
             button->setAccessibleName((curve.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
             button->setToolTip(WithKey(curves::Text(curve), QKeySequence(QString::fromLatin1(curve.shortcut))));
         } else {
-            button->setToolTip(WithKey(QStringLiteral("Quitter"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
+            button->setToolTip(WithKey(QCoreApplication::translate("Panel", "Quit"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
         }
         button->setAccessibleDescription(button->toolTip());
     }
