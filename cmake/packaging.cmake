@@ -2,24 +2,30 @@
 # preset, which configures a tree without the tests.
 
 # What Debian's policy asks of a package beside the program: its copyright,
-# its changelog and its manual page, the last two compressed as lintian
-# wants them (gzip -9, no name or time stamp).
+# its changelog and its manual pages, English and French, the last compressed
+# as lintian wants them (gzip -9, no name or time stamp). Each goes to the
+# folder of the same name under the build's doc/.
 find_program(GZIP gzip REQUIRED)
 set(doc_out ${CMAKE_CURRENT_BINARY_DIR}/doc)
 set(compressed)
-foreach(source packaging/changelog docs/sinuvel.1)
+foreach(pair packaging/changelog=. man/sinuvel.1=man1 man/fr/sinuvel.1=fr/man1)
+    string(REPLACE "=" ";" pair ${pair})
+    list(GET pair 0 source)
+    list(GET pair 1 folder)
     get_filename_component(name ${source} NAME)
-    add_custom_command(OUTPUT ${doc_out}/${name}.gz
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${doc_out}
-        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${doc_out}/${name}
-        COMMAND ${GZIP} -9nf ${doc_out}/${name}
+    set(out ${doc_out}/${folder})
+    add_custom_command(OUTPUT ${out}/${name}.gz
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
+        COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/${source} ${out}/${name}
+        COMMAND ${GZIP} -9nf ${out}/${name}
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
         VERBATIM)
-    list(APPEND compressed ${doc_out}/${name}.gz)
+    list(APPEND compressed ${out}/${name}.gz)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed})
 install(FILES packaging/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${doc_out}/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_out}/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${doc_out}/fr/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sinuvel)
@@ -35,7 +41,7 @@ clears the surface and plots its curve in black, one pixel per sample.
 .
 Every curve also has its key, the picture can be copied or saved as PNG,
 and the command line renders any curve to a PNG file without a display.
-The program speaks French.")
+The program speaks English and French, as the user's language says.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_STRIP_FILES ON)

@@ -22,7 +22,10 @@ ensure_packages() {
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# What building and running the program needs.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin)
-# What the tests in a real X server and the install and package checks need.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-x11 at-spi2-core python3-pyatspi lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland)
+# What building and running the program needs; Qt's LinguistTools and
+# lrelease compile the translations into it.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin qt6-tools-dev qt6-l10n-tools)
+# What the tests in a real X server and the install and package checks need;
+# the language test makes locales with localedef and reads the C library's
+# own translations.
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-x11 at-spi2-core python3-pyatspi lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n)

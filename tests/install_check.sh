@@ -16,6 +16,13 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 desktop-file-validate "$root/share/applications/$id.desktop" || fail "desktop entry"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 grep -qx "Icon=$id" "$root/share/applications/$id.desktop" || fail "desktop entry names another icon"
+# English and French, as the program speaks: the launcher's texts and the
+# manual page.
+for key in Comment Keywords; do
+    grep -q "^$key\[fr\]=" "$root/share/applications/$id.desktop" || fail "desktop entry has no $key[fr]"
+done
+zgrep -qx '.SH NAME' "$root/share/man/man1/sinuvel.1.gz" || fail "no English manual page"
+zgrep -qx '.SH NOM' "$root/share/man/fr/man1/sinuvel.1.gz" || fail "no French manual page"
 for size in 16 24 32 48 64 128 256; do
     png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"
@@ -49,7 +56,8 @@ for want in qt6-translations-l10n qt6-wayland; do
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/sinuvel "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
-            ./usr/share/doc/sinuvel/copyright ./usr/share/doc/sinuvel/changelog.gz ./usr/share/man/man1/sinuvel.1.gz; do
+            ./usr/share/doc/sinuvel/copyright ./usr/share/doc/sinuvel/changelog.gz ./usr/share/man/man1/sinuvel.1.gz \
+            ./usr/share/man/fr/man1/sinuvel.1.gz; do
     [[ $contents == *" $path"* ]] || fail ".deb lacks $path"
 done
 # Debian's own checker; info tags may stay.

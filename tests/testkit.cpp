@@ -1,9 +1,16 @@
 #include "testkit.h"
 
+#include "language.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+
+void WindowTest::initTestCase()
+{
+    language::Install();
+}
 
 void WindowTest::init()
 {

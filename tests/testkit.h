@@ -12,7 +12,8 @@
 #include <memory>
 
 // Test cases on a main window shown as the program shows it, a new one for
-// each test function.
+// each test function, in the language the environment chooses (English
+// under CTest's C locale).
 class WindowTest : public QObject {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ protected:
     const QImage& Picture() const { return window_->Img1->Picture(); }
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 };

@@ -38,7 +38,7 @@ private slots:
         QTest::newRow("Cartesian 1") << 0 << TextOfButton(0) + " (F1)";
         QTest::newRow("Cartesian 12") << 11 << TextOfButton(11) + " (F12)";
         QTest::newRow("polar 2") << kPolarTwo << TextOfButton(kPolarTwo) + " (Shift+F2)";
-        QTest::newRow("Sortie") << 21 << QStringLiteral("Quitter (Ctrl+Q)");
+        QTest::newRow("Sortie") << 21 << QStringLiteral("Quit (Ctrl+Q)");
     }
     void buttonTexts()
     {
@@ -64,14 +64,14 @@ private slots:
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Img1);
         QVERIFY(surface);
         QCOMPARE(surface->role(), QAccessible::Graphic);
-        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Courbe polaire 2"));
+        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Polar curve 2"));
         QCOMPARE(surface->text(QAccessible::Description), TextOfButton(kPolarTwo));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
         // accessibility bridge; the end-to-end test listens for it.
         window_->RunCommand(0);
-        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Courbe paramétrique 1"));
+        QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Parametric curve 1"));
         QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
     }
@@ -124,7 +124,9 @@ private slots:
                  QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
         if (button == 21)
             return;
-        QVERIFY(face->text(QAccessible::Description).startsWith(curves::Title(CurveOfButton(button)) + u' '));
+        const QString title = curves::Title(CurveOfButton(button));
+        const QString description = face->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
         window_->RunCommand(kPolarNine);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(window_->ShownEntry(), button);
@@ -233,9 +235,9 @@ private slots:
         QCOMPARE(window_->Img1->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = window_->Img1->actions();
         QCOMPARE(actions.size(), 2);
-        QCOMPARE(actions[0]->text(), QStringLiteral("Copier l’image"));
+        QCOMPARE(actions[0]->text(), QStringLiteral("Copy picture"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-        QCOMPARE(actions[1]->text(), QStringLiteral("Enregistrer l’image…"));
+        QCOMPARE(actions[1]->text(), QStringLiteral("Save picture…"));
         QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     }
 

@@ -79,37 +79,37 @@ private slots:
             << QStringList{"--render=polaire-9", "--output=FILE", "--scale=8"} << 0 << "" << 20 << 8;
         QTest::newRow("unknown curve")
             << QStringList{"--render", "polaire-10", "--output", "FILE"} << 2
-            << "sinuvel : courbe inconnue « polaire-10 » ; sinuvel --list les nomme\n" << -1 << 1;
+            << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n" << -1 << 1;
         QTest::newRow("scale 0") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "0"} << 2
-                                 << "sinuvel : échelle « 0 » : un entier de 1 à 8 est attendu\n" << -1 << 1;
+                                 << "sinuvel: échelle '0' : un entier de 1 à 8 est attendu\n" << -1 << 1;
         QTest::newRow("scale 9") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "9"} << 2
-                                 << "sinuvel : échelle « 9 » : un entier de 1 à 8 est attendu\n" << -1 << 1;
+                                 << "sinuvel: échelle '9' : un entier de 1 à 8 est attendu\n" << -1 << 1;
         QTest::newRow("scale not a number")
             << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2x"} << 2
-            << "sinuvel : échelle « 2x » : un entier de 1 à 8 est attendu\n" << -1 << 1;
+            << "sinuvel: échelle '2x' : un entier de 1 à 8 est attendu\n" << -1 << 1;
         QTest::newRow("no output") << QStringList{"--render", "polaire-1"} << 2
-                                   << "sinuvel : --render demande --output FICHIER.png\n" << -1 << 1;
+                                   << "sinuvel: --render demande --output FICHIER.png\n" << -1 << 1;
         QTest::newRow("value missing") << QStringList{"--render"} << 2
-                                       << "sinuvel : il manque une valeur après « --render »\n" << -1 << 1;
+                                       << "sinuvel: il manque une valeur après '--render'\n" << -1 << 1;
         QTest::newRow("output without render") << QStringList{"--output", "FILE"} << 2
-                                               << "sinuvel : --output et --scale ne vont qu’avec --render\n" << -1 << 1;
+                                               << "sinuvel: --output et --scale ne vont qu’avec --render\n" << -1 << 1;
         QTest::newRow("list and render") << QStringList{"--list", "--render", "polaire-1"} << 2
-                                         << "sinuvel : --list et --render ne vont pas ensemble\n" << -1 << 1;
+                                         << "sinuvel: --list et --render ne vont pas ensemble\n" << -1 << 1;
         QTest::newRow("value on a flag") << QStringList{"--list=3"} << 2
-                                         << "sinuvel : « --list=3 » : cette option ne prend pas de valeur\n" << -1 << 1;
+                                         << "sinuvel: '--list=3' : cette option ne prend pas de valeur\n" << -1 << 1;
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2
-                                        << "sinuvel : option inconnue « --verbose » ; sinuvel --help donne les options\n"
+                                        << "sinuvel: unknown option '--verbose'; sinuvel --help lists the options\n"
                                         << -1 << 1;
         QTest::newRow("Qt's window title") << QStringList{"-qwindowtitle", "X"} << 2
-                                           << "sinuvel : option inconnue « -qwindowtitle » ; sinuvel --help donne les options\n"
+                                           << "sinuvel: unknown option '-qwindowtitle'; sinuvel --help lists the options\n"
                                            << -1 << 1;
         QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << 2
-                                       << "sinuvel : option inconnue « -platform » ; sinuvel --help donne les options\n"
+                                       << "sinuvel: unknown option '-platform'; sinuvel --help lists the options\n"
                                        << -1 << 1;
         QTest::newRow("stray argument") << QStringList{"polaire-2"} << 2
-                                        << "sinuvel : argument inattendu « polaire-2 »\n" << -1 << 1;
+                                        << "sinuvel: argument inattendu 'polaire-2'\n" << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
-                                      << "sinuvel : impossible d’écrire « DIR/regular/x.png » : Not a directory\n" << -1 << 1;
+                                      << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
     }
     void invocations()
     {
@@ -146,9 +146,9 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::newRow("--version") << "--version" << "Sinuvel 1.05\n";
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
-        QTest::newRow("--help") << "--help" << "Usage : sinuvel [option]\n";
-        QTest::newRow("-h") << "-h" << "Usage : sinuvel [option]\n";
-        QTest::newRow("--list") << "--list" << "parametrique-1    F1         Courbe paramétrique 1 : x = cos t";
+        QTest::newRow("--help") << "--help" << "Usage: sinuvel [option]\n";
+        QTest::newRow("-h") << "-h" << "Usage: sinuvel [option]\n";
+        QTest::newRow("--list") << "--list" << "parametrique-1    F1         Parametric curve 1: x = cos t";
     }
     void textsOnStandardOutput()
     {
@@ -196,16 +196,16 @@ private slots:
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("err");
         QTest::newRow("none set") << QStringList{}
-            << "sinuvel : il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini\n";
+            << "sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set\n";
         QTest::newRow("X display refuses")
             << QStringList{"DISPLAY=:1997"}
-            << "sinuvel : il faut un affichage graphique, et aucun ne répond à DISPLAY=:1997\n";
+            << "sinuvel: a graphical display is needed, and none answers at DISPLAY=:1997\n";
         QTest::newRow("platform asked for, display unset")
             << QStringList{"QT_QPA_PLATFORM=xcb"}
-            << "sinuvel : il faut un affichage graphique, et DISPLAY n’est pas défini\n";
+            << "sinuvel: a graphical display is needed, and DISPLAY is not set\n";
         QTest::newRow("stale Wayland display")
             << QStringList{"WAYLAND_DISPLAY=wayland-stale"}
-            << "sinuvel : il faut un affichage graphique, et aucun ne répond à WAYLAND_DISPLAY=wayland-stale\n";
+            << "sinuvel: a graphical display is needed, and none answers at WAYLAND_DISPLAY=wayland-stale\n";
     }
     void noDisplay()
     {

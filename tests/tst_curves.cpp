@@ -203,9 +203,11 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("text");
         QTest::newRow("cartesian 1") << 0
-            << "Courbe paramétrique 1 : x = cos t + sin 4t, y = sin 3t + cos 2t, t de 0 à 2π par pas de 0,0001";
-        QTest::newRow("polar 2") << 13 << "Courbe polaire 2 : r = cos(7θ/2) + 1/4, θ de 0,0001 à 4π par pas de 0,001";
-        QTest::newRow("polar 8") << 19 << "Courbe polaire 8 : r = cos(9θ/10), θ de 0,0001 à 20π par pas de 0,001";
+            << "Parametric curve 1: x = cos t + sin 4t, y = sin 3t + cos 2t, t from 0 to 2π in steps of 0.0001";
+        QTest::newRow("polar 2") << 13 << "Polar curve 2: r = cos(7θ/2) + 1/4, θ from 0.0001 to 4π in steps of 0.001";
+        QTest::newRow("polar 8") << 19 << "Polar curve 8: r = cos(9θ/10), θ from 0.0001 to 20π in steps of 0.001";
+        QTest::newRow("polar 9") << 20 << "Polar curve 9: r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at "
+                                          "every point, θ from 0.0001 to 10π in steps of 0.001";
     }
     void texts()
     {

@@ -336,8 +336,8 @@ private slots:
         const QByteArray out = Run("/usr/bin/python3", {ATSPI_PRESS, "Equations polaires 3"}, &ok);
         const QStringList lines = QString::fromUtf8(out).split(u'\n');
         QVERIFY2(ok, qPrintable(lines.join(u'\n')));
-        QCOMPARE(lines.value(0), QStringLiteral("Courbe polaire 3"));
-        QVERIFY2(lines.value(1).split(u'|').contains(QStringLiteral("Courbe polaire 3")), qPrintable(lines.value(1)));
+        QCOMPARE(lines.value(0), QStringLiteral("Polar curve 3"));
+        QVERIFY2(lines.value(1).split(u'|').contains(QStringLiteral("Polar curve 3")), qPrintable(lines.value(1)));
         QVERIFY(Shows(ExpectedForButton(14)));
     }
 

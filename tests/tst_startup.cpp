@@ -79,17 +79,17 @@ private slots:
         QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QString>("says");
         QTest::newRow("Wayland asked for, stale") << QByteArray("wayland") << QByteArray(":0") << QByteArray("w-1")
-                                                  << "aucun ne répond à WAYLAND_DISPLAY=w-1";
+                                                  << "none answers at WAYLAND_DISPLAY=w-1";
         QTest::newRow("Wayland asked for, unset") << QByteArray("wayland") << QByteArray(":0") << QByteArray()
-                                                  << "WAYLAND_DISPLAY n’est pas défini";
+                                                  << "WAYLAND_DISPLAY is not set";
         QTest::newRow("X asked for") << QByteArray("xcb") << QByteArray(":3") << QByteArray("w-1")
-                                     << "aucun ne répond à DISPLAY=:3";
+                                     << "none answers at DISPLAY=:3";
         QTest::newRow("Qt's choice, both set") << QByteArray() << QByteArray(":3") << QByteArray("w-1")
-                                               << "aucun ne répond à DISPLAY=:3";
+                                               << "none answers at DISPLAY=:3";
         QTest::newRow("Qt's choice, Wayland only") << QByteArray() << QByteArray() << QByteArray("w-1")
-                                                   << "aucun ne répond à WAYLAND_DISPLAY=w-1";
+                                                   << "none answers at WAYLAND_DISPLAY=w-1";
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray()
-                                     << "ni DISPLAY ni WAYLAND_DISPLAY n’est défini";
+                                     << "neither DISPLAY nor WAYLAND_DISPLAY is set";
     }
     void noDisplayMessage()
     {
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QByteArray, wayland);
         QFETCH(QString, says);
         QCOMPARE(NoDisplayMessage(platform, display, wayland),
-                 QStringLiteral("sinuvel : il faut un affichage graphique, et ") + says);
+                 QStringLiteral("sinuvel: a graphical display is needed, and ") + says);
     }
 };
 

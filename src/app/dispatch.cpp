@@ -37,6 +37,6 @@ void Dispatch(const std::function<void()>& handler) noexcept
     } catch (const std::exception& e) {
         ShowErrorDialog(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowErrorDialog(QStringLiteral("Unknown error"));
+        ShowErrorDialog(QCoreApplication::translate("Dispatch", "Unknown error"));
     }
 }

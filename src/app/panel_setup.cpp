@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "curves.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QLabel>
 
@@ -22,6 +23,8 @@ QFont ButtonFont()
     return font;
 }
 
+// The key's name in the language installed, as Qt's translation gives it:
+// "Shift+F2", "Maj+F2".
 QString WithKey(const QString& text, const QKeySequence& key)
 {
     return QStringLiteral("%1 (%2)").arg(text, key.toString(QKeySequence::NativeText));
@@ -87,7 +90,7 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
             button->setAccessibleName((c.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
             button->setToolTip(WithKey(curves::Text(c), key));
         } else {
-            button->setToolTip(WithKey(QStringLiteral("Quitter"), key));
+            button->setToolTip(WithKey(QCoreApplication::translate("Panel", "Quit"), key));
         }
         button->setAccessibleDescription(button->toolTip());
     }

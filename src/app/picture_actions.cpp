@@ -21,13 +21,13 @@ QString Filters()
 {
     QStringList filters;
     for (const render::OutputFormat& format : render::kOutputFormats)
-        filters << QStringLiteral("Images %1 (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
+        filters << PictureActions::tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
     return filters.join(QLatin1String(";;"));
 }
 
 QString AskForFile(QWidget* parent, const QString& proposed)
 {
-    QFileDialog dialog(parent, QStringLiteral("Enregistrer l’image"), proposed, Filters());
+    QFileDialog dialog(parent, PictureActions::tr("Save picture"), proposed, Filters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QLatin1String(render::kOutputFormats.front().extension));
     dialog.selectFile(proposed);
@@ -47,9 +47,9 @@ PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve s
         surface_->addAction(action);
         return action;
     };
-    copy_ = add(QStringLiteral("Copier l’image"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
+    copy_ = add(tr("Copy picture"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
                 &PictureActions::Copy);
-    save_ = add(QStringLiteral("Enregistrer l’image…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
+    save_ = add(tr("Save picture…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                 &PictureActions::Save);
     surface_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -67,8 +67,7 @@ void PictureActions::Save()
     QString error;
     if (!render::FormatFor(file).write(surface_->Picture(), file, &error))
         QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
-                             QStringLiteral("L’image n’a pas pu être enregistrée dans « %1 » : %2")
-                                 .arg(QDir::toNativeSeparators(file), error));
+                             tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
 }
 
 void PictureActions::SetFileQuestion(FileQuestion question)

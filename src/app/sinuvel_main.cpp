@@ -134,11 +134,11 @@ void TWdMain::SetUpActions()
         AddAction(curves::Title(curve), {QKeySequence(QString::fromLatin1(curve.shortcut))},
                   [this, entry] { RunCommand(entry); });
     }
-    AddAction(QStringLiteral("Courbe suivante"), {QKeySequence(Qt::Key_Right)},
+    AddAction(tr("Next curve"), {QKeySequence(Qt::Key_Right)},
               [this, count] { RunCommand((shownEntry_ + 1) % count); });
-    AddAction(QStringLiteral("Courbe précédente"), {QKeySequence(Qt::Key_Left)},
+    AddAction(tr("Previous curve"), {QKeySequence(Qt::Key_Left)},
               [this, count] { RunCommand((shownEntry_ + count - 1) % count); });
-    AddAction(QStringLiteral("Quitter"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit),
+    AddAction(tr("Quit"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit),
               [this] { RunCommand(kExitEntry); });
 
     pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });

@@ -1,14 +1,12 @@
 #include "startup.h"
 
+#include "language.h"
 #include "version.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QPixmap>
-#include <QTranslator>
 
 #include <cmath>
 #include <cstdio>
@@ -49,6 +47,13 @@ void Warn(const QString& line)
     std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
 }
 
+// What start-up says before its application object exists, or when it
+// cannot make one, has no translator of Qt's to go through yet.
+QString Say(const char* source)
+{
+    return language::Translate("Startup", source);
+}
+
 } // namespace
 
 void PrepareEnvironment()
@@ -63,7 +68,7 @@ void PrepareEnvironment()
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!IsScaleFactor(factor)) {
             qunsetenv("QT_SCALE_FACTOR");
-            Warn(QStringLiteral("sinuvel : QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre positif")
+            Warn(Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: QT_SCALE_FACTOR=%1 ignored: a scale factor is a positive number"))
                      .arg(QString::fromLocal8Bit(factor)));
         }
     }
@@ -75,7 +80,8 @@ void PrepareEnvironment()
                 qunsetenv("QT_SCREEN_SCALE_FACTORS");
             else
                 qputenv("QT_SCREEN_SCALE_FACTORS", kept);
-            Warn(QStringLiteral("sinuvel : QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre positif")
+            Warn(Say(QT_TRANSLATE_NOOP("Startup",
+                                       "sinuvel: QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a positive number"))
                      .arg(QString::fromLocal8Bit(dropped.join(';'))));
         }
     }
@@ -87,15 +93,8 @@ void ConfigureApplication()
     // Lets Wayland shells match the window to its desktop entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
-
-    // Qt's own texts (the standard buttons, dialogs and menus) in the
-    // user's language; the program's captions are French already.
-    auto* translator = new QTranslator(qApp);
-    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+    // Before any widget makes its first text.
+    language::Install();
 }
 
 QIcon WindowIcon()
@@ -119,11 +118,13 @@ QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, 
     const QByteArray& value = wayland ? waylandDisplay : display;
     if (!platform.isEmpty() || !value.isEmpty()) {
         if (value.isEmpty())
-            return QStringLiteral("sinuvel : il faut un affichage graphique, et %1 n’est pas défini").arg(QLatin1String(variable));
-        return QStringLiteral("sinuvel : il faut un affichage graphique, et aucun ne répond à %1=%2")
+            return Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: a graphical display is needed, and %1 is not set"))
+                .arg(QLatin1String(variable));
+        return Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: a graphical display is needed, and none answers at %1=%2"))
             .arg(QLatin1String(variable), QString::fromLocal8Bit(value));
     }
-    return QStringLiteral("sinuvel : il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini");
+    return Say(QT_TRANSLATE_NOOP("Startup",
+                                 "sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set"));
 }
 
 namespace {

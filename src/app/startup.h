@@ -29,7 +29,7 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, its icon, and
-// Qt's translations for the user's language.
+// the user's language (language::Install), before any widget exists.
 void ConfigureApplication();
 
 // The program's icon at every size the window carries.

@@ -2,6 +2,7 @@
 
 #include "curves.h"
 #include "formats.h"
+#include "language.h"
 #include "render.h"
 #include "version.h"
 
@@ -18,19 +19,24 @@ constexpr int kNotWritten = 1;
 constexpr int kBadUsage = 2;
 constexpr int kMaxScale = 8;
 
-const char* const kHelp =
-    "Usage : sinuvel [option]\n"
-    "Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.\n"
+const char* const kHelp = QT_TRANSLATE_NOOP("CommandLine",
+    "Usage: sinuvel [option]\n"
+    "Plots parametric and polar curves. Without an option, opens the window.\n"
     "\n"
-    "Options :\n"
-    "  -h, --help               affiche cette aide\n"
-    "  -v, --version            affiche la version\n"
-    "  --list                   liste les courbes : nom, raccourci et équation\n"
-    "  --render COURBE          trace la courbe nommée COURBE (voir --list), sans fenêtre\n"
-    "  --output FICHIER.png     le fichier PNG où l’écrire\n"
-    "  --scale N                agrandit chaque pixel en un carré de N × N (1 à 8, 1 par défaut)\n"
+    "Options:\n"
+    "  -h, --help               print this help\n"
+    "  -v, --version            print the version\n"
+    "  --list                   list the curves: name, key and equation\n"
+    "  --render CURVE           draw the curve named CURVE (see --list), without a window\n"
+    "  --output FILE.png        the PNG file to write it to\n"
+    "  --scale N                enlarge each pixel to an N × N square (1 to 8, 1 by default)\n"
     "\n"
-    "Exemple : sinuvel --render polaire-2 --output polaire-2.png --scale 2\n";
+    "Example: sinuvel --render polaire-2 --output polaire-2.png --scale 2\n");
+
+// The translation context of the command line's texts.
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -39,13 +45,14 @@ void Print(std::FILE* stream, const QString& text)
 
 int Fail(int code, const QString& message)
 {
-    Print(stderr, QStringLiteral("sinuvel : %1\n").arg(message));
+    Print(stderr, CommandLine::tr("sinuvel: %1").arg(message) + u'\n');
     return code;
 }
 
 QString Quoted(const QString& text)
 {
-    return QStringLiteral("« %1 »").arg(text);
+    //: A name or file quoted inside a message.
+    return CommandLine::tr("'%1'").arg(text);
 }
 
 // The name an argument gives its option: "qwindowtitle" for -qwindowtitle,
@@ -94,7 +101,7 @@ int Render(const QCommandLineParser& parser, const QCommandLineOption& output, c
 {
     const curves::Curve* curve = curves::FindByName(name);
     if (!curve)
-        return Fail(kBadUsage, QStringLiteral("courbe inconnue %1 ; sinuvel --list les nomme").arg(Quoted(name)));
+        return Fail(kBadUsage, CommandLine::tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
     const QString file = parser.value(output);
     if (file.isEmpty())
         return Fail(kBadUsage, QStringLiteral("--render demande --output FICHIER.png"));
@@ -112,7 +119,7 @@ int Render(const QCommandLineParser& parser, const QCommandLineOption& output, c
     QCoreApplication::setLibraryPaths({});
     QString error;
     if (!render::FormatFor(file).write(render::Enlarged(render::Picture(*curve), factor), file, &error))
-        return Fail(kNotWritten, QStringLiteral("impossible d’écrire %1 : %2").arg(Quoted(file), error));
+        return Fail(kNotWritten, CommandLine::tr("cannot write %1: %2").arg(Quoted(file), error));
     return kDone;
 }
 
@@ -124,6 +131,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         return std::nullopt;
     // Enough for the parser's arguments and for writing a file; no platform.
     QCoreApplication app(argc, argv);
+    language::Install();
 
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -140,7 +148,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty())
-            return Fail(kBadUsage, QStringLiteral("option inconnue %1 ; sinuvel --help donne les options")
+            return Fail(kBadUsage, CommandLine::tr("unknown option %1; sinuvel --help lists the options")
                                        .arg(Quoted(Naming(arguments, unknown.first()))));
         // The other faults: a value given to an option that takes none, or
         // one missing at the end.
@@ -152,7 +160,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         return Fail(kBadUsage, QStringLiteral("argument inattendu %1").arg(Quoted(parser.positionalArguments().first())));
 
     if (parser.isSet(help)) {
-        Print(stdout, QString::fromUtf8(kHelp));
+        Print(stdout, CommandLine::tr(kHelp));
         return kDone;
     }
     if (parser.isSet(version)) {

@@ -28,7 +28,8 @@ inline std::int32_t ToPixel(double v)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(std::llrint(v)));
 }
 
-// A floating-point trap: invalid operation, division by zero or overflow.
+// A floating-point trap: invalid operation, division by zero or overflow,
+// its message in the language installed.
 class FloatingPointError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -107,9 +108,9 @@ struct Curve {
     double last;
     CartesianPoint (*point)(double t);
     double (*radius)(double theta, std::int32_t& k);
-    const char* name;     // on the command line and in file names
+    const char* name;     // on the command line and in file names, in every language
     const char* shortcut; // its key, in Qt's portable key text
-    const char* equation; // UTF-8, as the arithmetic runs it
+    const char* equation; // as the arithmetic runs it, in English: translated under "curves"
 };
 
 inline constexpr double kTwoPi = 6.283185307179586;
@@ -126,10 +127,11 @@ extern const std::array<Curve, kCurveCount> kCatalogue;
 // The curve with that identity, or nullptr when there is none.
 const Curve* Find(CurveId id);
 
-// "Courbe polaire 2".
+// "Polar curve 2", in the language installed, as every text below.
 QString Title(const Curve& curve);
-// The title, the equation and the sweep as it runs: "Courbe polaire 2 :
-// r = cos(7θ/2) + 1/4, θ de 0,0001 à 4π par pas de 0,001".
+// The title, the equation and the sweep as it runs, its numbers as the
+// default locale writes them: "Polar curve 2: r = cos(7θ/2) + 1/4, θ from
+// 0.0001 to 4π in steps of 0.001".
 QString Text(const Curve& curve);
 // The curve of that command-line name, or nullptr.
 const Curve* FindByName(const QString& name);

@@ -1,0 +1,243 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Usage: sinuvel [option]
+Plots parametric and polar curves. Without an option, opens the window.
+
+Options:
+  -h, --help               print this help
+  -v, --version            print the version
+  --list                   list the curves: name, key and equation
+  --render CURVE           draw the curve named CURVE (see --list), without a window
+  --output FILE.png        the PNG file to write it to
+  --scale N                enlarge each pixel to an N × N square (1 to 8, 1 by default)
+
+Example: sinuvel --render polaire-2 --output polaire-2.png --scale 2
+</source>
+        <translation>Usage : sinuvel [option]
+Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.
+
+Options :
+  -h, --help               affiche cette aide
+  -v, --version            affiche la version
+  --list                   liste les courbes : nom, raccourci et équation
+  --render COURBE          trace la courbe nommée COURBE (voir --list), sans fenêtre
+  --output FICHIER.png     le fichier PNG où l’écrire
+  --scale N                agrandit chaque pixel en un carré de N × N (1 à 8, 1 par défaut)
+
+Exemple : sinuvel --render polaire-2 --output polaire-2.png --scale 2
+</translation>
+    </message>
+    <message>
+        <source>sinuvel: %1</source>
+        <translation>sinuvel : %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos;</source>
+        <extracomment>A name or file quoted inside a message.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>unknown curve %1; sinuvel --list names them</source>
+        <translation>courbe inconnue %1 ; sinuvel --list les nomme</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1; sinuvel --help lists the options</source>
+        <translation>option inconnue %1 ; sinuvel --help donne les options</translation>
+    </message>
+</context>
+<context>
+    <name>Dispatch</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Panel</name>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>PictureActions</name>
+    <message>
+        <source>%1 image (*.%2)</source>
+        <translation>Image %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to “%1”: %2</source>
+        <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <source>sinuvel: QT_SCALE_FACTOR=%1 ignored: a scale factor is a positive number</source>
+        <translation>sinuvel : QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre positif</translation>
+    </message>
+    <message>
+        <source>sinuvel: QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a positive number</source>
+        <translation>sinuvel : QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre positif</translation>
+    </message>
+    <message>
+        <source>sinuvel: a graphical display is needed, and %1 is not set</source>
+        <translation>sinuvel : il faut un affichage graphique, et %1 n’est pas défini</translation>
+    </message>
+    <message>
+        <source>sinuvel: a graphical display is needed, and none answers at %1=%2</source>
+        <translation>sinuvel : il faut un affichage graphique, et aucun ne répond à %1=%2</translation>
+    </message>
+    <message>
+        <source>sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>sinuvel : il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+</context>
+<context>
+    <name>TWdMain</name>
+    <message>
+        <source>Next curve</source>
+        <translation>Courbe suivante</translation>
+    </message>
+    <message>
+        <source>Previous curve</source>
+        <translation>Courbe précédente</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>curves</name>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante incorrecte</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Débordement de virgule flottante</translation>
+    </message>
+    <message>
+        <source>x = cos t + sin 4t, y = sin 3t + cos 2t</source>
+        <translation>x = cos t + sin 4t, y = sin 3t + cos 2t</translation>
+    </message>
+    <message>
+        <source>x = sin 2t, y = sin(sin 2t + t)</source>
+        <translation>x = sin 2t, y = sin(sin 2t + t)</translation>
+    </message>
+    <message>
+        <source>x = cos t, y = sin(sin 5t + t)</source>
+        <translation>x = cos t, y = sin(sin 5t + t)</translation>
+    </message>
+    <message>
+        <source>x = sin 2t, y = sin(cos 5t + t)</source>
+        <translation>x = sin 2t, y = sin(cos 5t + t)</translation>
+    </message>
+    <message>
+        <source>x = cos 5t, y = sin(cos 5t + t)</source>
+        <translation>x = cos 5t, y = sin(cos 5t + t)</translation>
+    </message>
+    <message>
+        <source>x = sin 5t + cos 3t, y = cos 6t + sin 2t</source>
+        <translation>x = sin 5t + cos 3t, y = cos 6t + sin 2t</translation>
+    </message>
+    <message>
+        <source>x = 4·sin t + cos 5t, y = 2·sin 5t + cos 3t</source>
+        <translation>x = 4·sin t + cos 5t, y = 2·sin 5t + cos 3t</translation>
+    </message>
+    <message>
+        <source>x = sin 10t + cos 5t, y = sin 5t + cos 2t</source>
+        <translation>x = sin 10t + cos 5t, y = sin 5t + cos 2t</translation>
+    </message>
+    <message>
+        <source>x = cos t · (2 − sin 7t − ½·cos 30t), y = sin t · (2 − sin 7t − ½·cos 30t)</source>
+        <translation>x = cos t · (2 − sin 7t − ½·cos 30t), y = sin t · (2 − sin 7t − ½·cos 30t)</translation>
+    </message>
+    <message>
+        <source>x = 2.5·sin t − sin 20t, y = cos t − sin t · cos 40t</source>
+        <translation>x = 2,5·sin t − sin 20t, y = cos t − sin t · cos 40t</translation>
+    </message>
+    <message>
+        <source>x = sin(cos 100t + t), y = cos(sin 100t + t)</source>
+        <translation>x = sin(cos 100t + t), y = cos(sin 100t + t)</translation>
+    </message>
+    <message>
+        <source>x = 2·sin t − sin 80t, y = cos t − sin t · cos 80t</source>
+        <translation>x = 2·sin t − sin 80t, y = cos t − sin t · cos 80t</translation>
+    </message>
+    <message>
+        <source>r = 7·sin 3θ</source>
+        <translation>r = 7·sin 3θ</translation>
+    </message>
+    <message>
+        <source>r = cos(7θ/2) + 1/4</source>
+        <translation>r = cos(7θ/2) + 1/4</translation>
+    </message>
+    <message>
+        <source>r = −(3.5·cos 12θ · cos 10θ + 3·sin θ)</source>
+        <translation>r = −(3,5·cos 12θ · cos 10θ + 3·sin θ)</translation>
+    </message>
+    <message>
+        <source>r = cos a + sin 4a, where a = sin 9θ − cos 6θ</source>
+        <translation>r = cos a + sin 4a, où a = sin 9θ − cos 6θ</translation>
+    </message>
+    <message>
+        <source>r = (sin 7θ)³ + (cos 1.4θ)²</source>
+        <translation>r = (sin 7θ)³ + (cos 1,4θ)²</translation>
+    </message>
+    <message>
+        <source>r = 7·(sin θ / θ)</source>
+        <translation>r = 7·(sin θ / θ)</translation>
+    </message>
+    <message>
+        <source>r = sin(3θ/5) + 2</source>
+        <translation>r = sin(3θ/5) + 2</translation>
+    </message>
+    <message>
+        <source>r = cos(9θ/10)</source>
+        <translation>r = cos(9θ/10)</translation>
+    </message>
+    <message>
+        <source>r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at every point</source>
+        <translation>r = 6 / sin(mθ), où m vaut 6 jusqu’à 2π, puis croît de 2 à chaque point</translation>
+    </message>
+    <message>
+        <source>Parametric curve %1</source>
+        <translation>Courbe paramétrique %1</translation>
+    </message>
+    <message>
+        <source>Polar curve %1</source>
+        <translation>Courbe polaire %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3 from %4 to %5π in steps of %6</source>
+        <extracomment>The curve&apos;s title, its equation, its parameter (t or θ), where the parameter starts, where it ends as a multiple of π, and its step.</extracomment>
+        <translation>%1 : %2, %3 de %4 à %5π par pas de %6</translation>
+    </message>
+</context>
+</TS>
