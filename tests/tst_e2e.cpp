@@ -64,7 +64,6 @@ class TestEndToEnd : public QObject {
     QPoint client_;         // its top-left corner on the screen
     QPoint surface_;        // the surface's corner in the client area
     QList<QPoint> buttons_; // button centres in the client area
-    QString busPid_;        // a private D-Bus session's daemon
 
     // Runs a command on the test's display and returns what it printed.
     QByteArray Run(const QString& program, const QStringList& args, bool* ok = nullptr)
@@ -188,7 +187,7 @@ private slots:
     void initTestCase()
     {
         for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "wmctrl", "setxkbmap",
-                                 "xclip", "dbus-launch"})
+                                 "xclip", "dbus-daemon"})
             QVERIFY2(!QStandardPaths::findExecutable(tool).isEmpty(), tool);
     }
 
@@ -312,23 +311,10 @@ private slots:
 
     // Through the real AT-SPI stack, as a screen reader drives it: a
     // button's action draws its curve, and the surface's new name is told.
+    // The session's bus starts the accessibility bus.
     void screenReader()
     {
-        QProcess bus;
-        QProcessEnvironment plain = QProcessEnvironment::systemEnvironment();
-        plain.remove("DISPLAY");
-        bus.setProcessEnvironment(plain);
-        bus.start("dbus-launch", {"--sh-syntax"});
-        QVERIFY(bus.waitForFinished(10000));
-        const QString said = QString::fromLatin1(bus.readAllStandardOutput());
-        const auto value = [&](const char* name) {
-            return QRegularExpression(QStringLiteral("%1='?([^';\\n]*)").arg(name)).match(said).captured(1);
-        };
-        const QString address = value("DBUS_SESSION_BUS_ADDRESS");
-        busPid_ = value("DBUS_SESSION_BUS_PID");
-        QVERIFY2(!address.isEmpty() && !busPid_.isEmpty(), qPrintable(said));
-
-        Open(QSize(1920, 1080), {"DBUS_SESSION_BUS_ADDRESS=" + address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
+        Open(QSize(1920, 1080), {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"});
         if (QTest::currentTestFailed())
             return;
         bool ok = false;
@@ -404,9 +390,6 @@ private slots:
         XSession::End(dock_);
         XSession::End(compositor_);
         session_.Stop();
-        if (!busPid_.isEmpty())
-            QProcess::execute("kill", {busPid_});
-        busPid_.clear();
     }
 };
 
