@@ -1,0 +1,110 @@
+// What a blind user hears: the built program under a real Orca, started
+// after it as a desktop starts programs, with no setting that forces Qt's
+// accessibility on. Orca's own speech, read from its log, is what is
+// asserted on.
+#include "orca_session.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QRegularExpression Exactly(const QString& text)
+{
+    return QRegularExpression(u'^' + QRegularExpression::escape(text) + u'$');
+}
+
+} // namespace
+
+class TestOrca : public QObject {
+    Q_OBJECT
+
+    OrcaSession orca_;
+    std::unique_ptr<QProcess> program_;
+
+    // Types the keys and waits until Orca says `spoken`; what it said from
+    // the keys on.
+    QStringList Hears(const QStringList& keys, const QRegularExpression& spoken)
+    {
+        const qsizetype from = orca_.SpokenCount();
+        QString error;
+        if (!orca_.Keys(keys, &error)) {
+            QTest::qFail(qPrintable(error), __FILE__, __LINE__);
+            return {};
+        }
+        const qsizetype at = orca_.WaitForSpoken(spoken, from);
+        const QStringList said = orca_.Spoken().mid(from);
+        if (at < 0)
+            QTest::qFail(qPrintable(keys.join(u' ') + QStringLiteral(": no \"") + spoken.pattern()
+                                    + QStringLiteral("\" in: ") + said.join(QStringLiteral(" | "))),
+                         __FILE__, __LINE__);
+        return said;
+    }
+
+private slots:
+    // The window is a frame named by its caption, and the picture, which has
+    // the focus, is an image named after the curve it shows.
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(orca_.Start({}, &error), qPrintable(error));
+        program_ = orca_.Launch(QStringLiteral(SINUVEL), {});
+        const qsizetype frame = orca_.WaitForSpoken(Exactly("Sinuvel - v1.05  by Vostrand frame."));
+        QVERIFY2(frame >= 0, qPrintable(orca_.Spoken().join(QStringLiteral(" | "))));
+        QVERIFY2(orca_.WaitForSpoken(Exactly("Polar curve 2 image."), frame) >= 0,
+                 qPrintable(orca_.Spoken().join(QStringLiteral(" | "))));
+    }
+
+    // Every command that draws a curve is heard once, by the curve's name.
+    void eachDrawingIsSpoken_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("F1") << "F1" << "notification Parametric curve 1.";
+        QTest::newRow("Right") << "Right" << "notification Parametric curve 2.";
+        QTest::newRow("Left") << "Left" << "notification Parametric curve 1.";
+        QTest::newRow("Shift+F3") << "shift+F3" << "notification Polar curve 3.";
+    }
+    void eachDrawingIsSpoken()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, spoken);
+        const QStringList said = Hears({key}, Exactly(spoken));
+        QCOMPARE(said.filter(QStringLiteral("notification")), QStringList{spoken});
+    }
+
+    // The window is the frame Orca reads the title bar of.
+    void titleBar()
+    {
+        Hears({"Insert+KP_Enter"}, Exactly("Sinuvel - v1.05  by Vostrand"));
+    }
+
+    // The keypad's arrows are Orca's: in flat review they move the review,
+    // up to the panel's buttons and headings, and outside it they draw
+    // nothing, as where am I then shows: it names the same curve and reads
+    // its equation. (Orca takes a second press of a key soon after the
+    // first as a double press: where am I comes after another key.)
+    void keypadIsTheReaders()
+    {
+        Hears({"KP_Subtract"}, Exactly("Entering flat review."));
+        const QStringList said = Hears({"KP_Left", "KP_Left", "KP_Left", "KP_Left"}, Exactly("Equations"));
+        Hears({"KP_Right"}, QRegularExpression("."));
+        Hears({"KP_Subtract"}, Exactly("Leaving flat review."));
+        const QStringList after =
+            Hears({"KP_Right", "KP_Left", "KP_Enter"}, QRegularExpression("^Polar curve 3 image Polar curve 3: r = "));
+        QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
+        QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
+    }
+
+    void cleanupTestCase()
+    {
+        orca_.Stop();
+        program_.reset();
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOrca)
+#include "tst_orca.moc"
