@@ -549,6 +549,35 @@ private slots:
         QCOMPARE(outcome.err, err);
         QCOMPARE(outcome.code, 1);
     }
+
+    // Whatever stops the window from starting says one line, and only one:
+    // no warning before it, nothing of a library's own, no crash.
+    void startFailsInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("ends"); // how the one line ends
+        QTest::newRow("linuxfb without a framebuffer")
+            << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent", "QT_QPA_FB_DISABLE_INPUT=1"}
+            << "sinuvel: the platform linuxfb offers no screen to show the window on\n";
+        QTest::newRow("a scale factor dropped, then no display")
+            << QStringList{"QT_SCALE_FACTOR=100"}
+            << "; QT_SCALE_FACTOR=100 ignored: a scale factor is a number from 0.1 to 8\n";
+        QTest::newRow("a terminal's escape in a scale factor")
+            << QStringList{"QT_SCALE_FACTOR=\x1b]0;owned\a"}
+            << "; QT_SCALE_FACTOR=\\x1b]0;owned\\x07 ignored: a scale factor is a number from 0.1 to 8\n";
+        // libwayland says so itself on standard error.
+        QTest::newRow("Wayland without a runtime folder")
+            << QStringList{"WAYLAND_DISPLAY=wayland-stale", "-XDG_RUNTIME_DIR"} << "WAYLAND_DISPLAY=wayland-stale\n";
+    }
+    void startFailsInOneLine()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, ends);
+        const Outcome outcome = Run({}, environment);
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.err.count(u'\n'), 1);
+        QVERIFY2(outcome.err.endsWith(ends), qPrintable(outcome.err));
+    }
 };
 
 QTEST_MAIN(TestCommandLine)

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "escape.h"
 #include "version.h"
 
 #include <QApplication>
@@ -8,12 +9,15 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QScreen>
 #include <QTranslator>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
 {
@@ -24,7 +28,7 @@ bool IsScaleFactor(const QByteArray& value)
 {
     bool ok = false;
     const double factor = value.trimmed().toDouble(&ok);
-    return ok && std::isfinite(factor) && factor > 0;
+    return ok && factor >= kMinScaleFactor && factor <= kMaxScaleFactor;
 }
 
 QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropped)
@@ -44,9 +48,24 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 
 namespace {
 
-void Warn(const QString& line)
+// The program's own warnings, said once the application exists, or folded
+// into the one line that says why it cannot.
+std::vector<QString> warnings;
+
+void Warn(const QString& text)
 {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+    warnings.push_back(text);
+}
+
+void Say(const QString& line)
+{
+    std::fputs(EscapeControls(line).toLocal8Bit().append('\n').constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString Prefixed(const QString& text)
+{
+    return QCoreApplication::translate("Startup", "sinuvel: %1").arg(text);
 }
 
 } // namespace
@@ -63,7 +82,7 @@ void PrepareEnvironment()
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!IsScaleFactor(factor)) {
             qunsetenv("QT_SCALE_FACTOR");
-            Warn(QStringLiteral("sinuvel : QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre positif")
+            Warn(QCoreApplication::translate("Startup", "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8")
                      .arg(QString::fromLocal8Bit(factor)));
         }
     }
@@ -75,7 +94,8 @@ void PrepareEnvironment()
                 qunsetenv("QT_SCREEN_SCALE_FACTORS");
             else
                 qputenv("QT_SCREEN_SCALE_FACTORS", kept);
-            Warn(QStringLiteral("sinuvel : QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre positif")
+            Warn(QCoreApplication::translate("Startup",
+                                             "QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8")
                      .arg(QString::fromLocal8Bit(dropped.join(';'))));
         }
     }
@@ -135,25 +155,83 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> held;
 
+// Standard error while the application object is made: what libraries
+// write there themselves (libwayland without XDG_RUNTIME_DIR, say) is kept
+// aside, and passed on only if the program goes on.
+int savedError = -1;
+int keptError = -1;
+
+void KeepStandardErrorAside()
+{
+    savedError = ::dup(STDERR_FILENO);
+    keptError = ::memfd_create("sinuvel-stderr", MFD_CLOEXEC);
+    if (savedError < 0 || keptError < 0 || ::dup2(keptError, STDERR_FILENO) < 0) {
+        if (savedError >= 0)
+            ::close(savedError);
+        if (keptError >= 0)
+            ::close(keptError);
+        savedError = keptError = -1;
+    }
+}
+
+// Puts standard error back; what was kept aside is passed on when asked.
+void RestoreStandardError(bool passOn)
+{
+    if (savedError < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
+    if (passOn && ::lseek(keptError, 0, SEEK_SET) == 0) {
+        char buffer[4096];
+        ssize_t count;
+        while ((count = ::read(keptError, buffer, sizeof buffer)) > 0)
+            if (::write(STDERR_FILENO, buffer, std::size_t(count)) != count)
+                break;
+    }
+    ::close(keptError);
+    savedError = keptError = -1;
+}
+
+// Ends the program with one line: the reason, and the warnings that came
+// before it folded in.
+[[noreturn]] void EndWith(const QString& line)
+{
+    RestoreStandardError(false);
+    QStringList parts{line};
+    for (const QString& warning : warnings)
+        parts << warning;
+    Say(parts.join(QLatin1String("; ")));
+    // Qt would abort; nothing of the program exists yet to end cleanly.
+    std::_Exit(1);
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
         return;
     }
-    const QString line = NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
-    // Qt would abort; nothing of the program exists yet to end cleanly.
-    std::_Exit(1);
+    EndWith(NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
+    KeepStandardErrorAside();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A platform without a screen (linuxfb without a framebuffer) gives a
+    // window nowhere to be, and Qt's widgets do not expect that.
+    if (!QGuiApplication::primaryScreen())
+        EndWith(Prefixed(QCoreApplication::translate("Startup", "the platform %1 offers no screen to show the window on")
+                             .arg(QGuiApplication::platformName())));
+    RestoreStandardError(true);
+    for (const QString& warning : warnings)
+        Say(Prefixed(warning));
+    warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
     held.clear();
