@@ -6,6 +6,7 @@
 
 int main(int argc, char* argv[])
 {
+    KeepStandardDescriptors();
     if (const std::optional<int> done = RunCommandLine(argc, argv))
         return *done;
     PrepareEnvironment();

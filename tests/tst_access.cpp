@@ -1,5 +1,6 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the keyboard, copying and saving the picture.
+#include "file_limit.h"
 #include "picture_actions.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
@@ -12,8 +13,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,12 +30,31 @@ QString TextOfButton(int index)
     return curves::Text(CurveOfButton(index));
 }
 
+QByteArray Contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Forgets the folder the save dialog remembers.
+void ForgetSettings()
+{
+    QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).clear();
+}
+
 } // namespace
 
 class TestAccess : public WindowTest {
     Q_OBJECT
 
+    // The settings the program keeps, in a folder of the test's own.
+    QTemporaryDir config_;
+
 private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    }
     void buttonTexts_data()
     {
         QTest::addColumn<int>("button");
@@ -245,6 +269,7 @@ private slots:
     // there is one, else at home.
     void proposedFile()
     {
+        ForgetSettings();
         QTemporaryDir home;
         ScopedEnvironment environment;
         environment.Set("HOME", home.path().toLocal8Bit());
@@ -262,40 +287,87 @@ private slots:
                                         home.filePath("Pictures/sinuvel-polaire-9.png")}));
     }
 
-    // Answered with a writable file, a file under a regular file (which fails
-    // even for root) and no file at all.
+    // Answered with a file in a folder that holds a regular file and an old
+    // picture. The extension names the format, a name without one is a PNG;
+    // anything that stops the file being written whole is reported in a
+    // message box naming the file and why, and leaves the old one as it was.
     void save_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("written");
-        QTest::newRow("written") << "polaire.png" << true;
-        QTest::newRow("fails under a regular file") << "regular/polaire.png" << false;
-        QTest::newRow("cancelled") << "" << false;
+        QTest::addColumn<QString>("savedAs"); // empty for nothing written
+        QTest::addColumn<int>("limit");       // bytes a file may have, -1 for no limit
+        QTest::addColumn<QString>("reason");  // what the report says beside the file
+        QTest::newRow("written") << "polaire.png" << "polaire.png" << -1 << "";
+        QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
+        QTest::newRow("upper-case extension") << "polaire.PNG" << "polaire.PNG" << -1 << "";
+        QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
+        QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
+        QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
+        QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
+        QTest::newRow("cancelled") << "" << "" << -1 << "";
     }
     void save()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, written);
+        QFETCH(QString, savedAs);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
         QTemporaryDir dir;
         QFile regular(dir.filePath("regular"));
         QVERIFY(regular.open(QIODevice::WriteOnly));
         regular.close();
+        QFile oldFile(dir.filePath("old.png"));
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old picture") == 11);
+        oldFile.close();
         const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
         window_->Pictures().SetFileQuestion([&file](QWidget*, const QString&) { return file; });
         QString report;
-        if (!written && !file.isEmpty())
+        if (savedAs.isEmpty() && !file.isEmpty())
             AnswerNextDialog(QMessageBox::Ok, &report);
 
-        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        {
+            std::optional<FileSizeLimit> limited;
+            if (limit >= 0)
+                limited.emplace(rlim_t(limit));
+            QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        }
 
-        QCOMPARE(QFile::exists(file), written);
-        if (written)
-            QCOMPARE(QImage(file, "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
-        else if (!file.isEmpty())
-            QVERIFY2(report.contains(file), qPrintable(report));
-        const QStringList left = written ? QStringList{"polaire.png", "regular"} : QStringList{"regular"};
+        QStringList left{"old.png", "regular"};
+        if (!savedAs.isEmpty()) {
+            QCOMPARE(QImage(dir.filePath(savedAs), "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
+            if (!left.contains(savedAs))
+                left << savedAs;
+        } else {
+            QCOMPARE(Contents(dir.filePath("old.png")), QByteArray("old picture"));
+            if (!file.isEmpty()) {
+                QVERIFY2(report.contains(file), qPrintable(report));
+                QVERIFY2(report.contains(reason), qPrintable(report));
+            }
+        }
+        left.sort();
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), left);
         QCOMPARE(Picture(), ExpectedPolar(2));
+    }
+
+    // The dialog proposes the folder last saved into, named after the
+    // curve shown, and the program keeps it in its settings for the next run.
+    void saveFolderRemembered()
+    {
+        ForgetSettings();
+        QTemporaryDir dir;
+        QStringList proposed;
+        QString answer = dir.filePath("chosen.png");
+        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
+            proposed << file;
+            return std::exchange(answer, QString());
+        });
+        window_->Pictures().Save();
+        window_->RunCommand(kPolarNine);
+        window_->Pictures().Save();
+        QCOMPARE(proposed.value(1), dir.filePath("sinuvel-polaire-9.png"));
+        QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).sync();
+        QVERIFY2(Contents(config_.filePath("sinuvel/sinuvel.conf")).contains(dir.path().toUtf8()),
+                 qPrintable(config_.filePath("sinuvel/sinuvel.conf")));
     }
 };
 

@@ -1,43 +1,103 @@
 // The program's command line, run as a user runs it: with no display at all.
+#include "file_limit.h"
 #include "pictures.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+
+#include <fcntl.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
 struct Outcome {
-    int code = -1;
-    QString out;
+    int code = -1;   // the exit code, -1 where the program did not exit
+    int signal = 0;  // the signal that ended it, if one did
+    QByteArray out;
     QString err;
 };
 
 // Runs the program with neither an X nor a Wayland display nor a platform
-// chosen, in the C locale so that the system's reasons read alike everywhere,
-// plus `extra` in its environment. Its runtime folder is a private one, as a
-// login session has.
-Outcome Run(const QStringList& arguments, const QStringList& extra = {})
+// chosen, in the C locale so that the system's reasons read alike everywhere
+// and its messages are the English source texts, plus `extra` in its
+// environment ("-NAME" removes NAME). Its runtime folder is a private one, as
+// a login session has. `child` runs in the child before the program starts,
+// to change its descriptors or limits.
+Outcome Run(const QStringList& arguments, const QStringList& extra = {}, const std::function<void()>& child = {})
 {
     static QTemporaryDir runtime;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     env.insert("XDG_RUNTIME_DIR", runtime.path());
     env.insert("LC_ALL", "C");
-    for (const QString& pair : extra)
-        env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    for (const QString& pair : extra) {
+        if (pair.startsWith(u'-'))
+            env.remove(pair.mid(1));
+        else
+            env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+    }
     QProcess program;
     program.setProcessEnvironment(env);
+    if (child)
+        program.setChildProcessModifier(child);
     program.start(QStringLiteral(SINUVEL), arguments);
     if (!program.waitForFinished(30000))
         return {};
-    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
-            QString::fromLocal8Bit(program.readAllStandardOutput()),
+    const bool exited = program.exitStatus() == QProcess::NormalExit;
+    return {exited ? program.exitCode() : -1, exited ? 0 : program.exitCode(), program.readAllStandardOutput(),
             QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+QByteArray Contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes the program writes for a curve into a file of that name in a
+// fresh folder.
+QByteArray Rendered(const QString& curve, const QString& name, const QStringList& more = {})
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(name);
+    const Outcome outcome = Run(QStringList{"--render", curve, "--output", file} + more);
+    return outcome.code == 0 ? Contents(file) : QByteArray();
+}
+
+// A device node made in the test's own folder, never the machine's: the
+// reason it cannot be, if so (no privilege, or a folder mounted nodev).
+QString MakeDevice(const QString& path, unsigned major, unsigned minor)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(major, minor)) != 0)
+        return QStringLiteral("mknod %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    const int probe = ::open(name.constData(), O_WRONLY);
+    if (probe < 0)
+        return QStringLiteral("open %1: %2 (a folder mounted nodev?)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(probe);
+    return {};
+}
+
+bool IsCharacterDevice(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
 }
 
 // Each pixel of `picture` is a factor × factor block of `written`.
@@ -81,22 +141,44 @@ private slots:
             << QStringList{"--render", "polaire-10", "--output", "FILE"} << 2
             << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n" << -1 << 1;
         QTest::newRow("scale 0") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "0"} << 2
-                                 << "sinuvel: échelle '0' : un entier de 1 à 8 est attendu\n" << -1 << 1;
+                                 << "sinuvel: scale '0': a whole number from 1 to 8 is expected\n" << -1 << 1;
         QTest::newRow("scale 9") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "9"} << 2
-                                 << "sinuvel: échelle '9' : un entier de 1 à 8 est attendu\n" << -1 << 1;
+                                 << "sinuvel: scale '9': a whole number from 1 to 8 is expected\n" << -1 << 1;
         QTest::newRow("scale not a number")
             << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2x"} << 2
-            << "sinuvel: échelle '2x' : un entier de 1 à 8 est attendu\n" << -1 << 1;
+            << "sinuvel: scale '2x': a whole number from 1 to 8 is expected\n" << -1 << 1;
         QTest::newRow("no output") << QStringList{"--render", "polaire-1"} << 2
-                                   << "sinuvel: --render demande --output FICHIER.png\n" << -1 << 1;
+                                   << "sinuvel: --render needs --output FILE\n" << -1 << 1;
         QTest::newRow("value missing") << QStringList{"--render"} << 2
-                                       << "sinuvel: il manque une valeur après '--render'\n" << -1 << 1;
+                                       << "sinuvel: a value is missing after '--render'\n" << -1 << 1;
         QTest::newRow("output without render") << QStringList{"--output", "FILE"} << 2
-                                               << "sinuvel: --output et --scale ne vont qu’avec --render\n" << -1 << 1;
+                                               << "sinuvel: --output goes only with --render\n" << -1 << 1;
+        QTest::newRow("scale without render") << QStringList{"--scale", "2"} << 2
+                                              << "sinuvel: --scale goes only with --render\n" << -1 << 1;
         QTest::newRow("list and render") << QStringList{"--list", "--render", "polaire-1"} << 2
-                                         << "sinuvel: --list et --render ne vont pas ensemble\n" << -1 << 1;
+                                         << "sinuvel: --list and --render do not go together\n" << -1 << 1;
+        QTest::newRow("list and output") << QStringList{"--list", "--output", "FILE"} << 2
+                                         << "sinuvel: --list and --output do not go together\n" << -1 << 1;
+        QTest::newRow("list and scale 99") << QStringList{"--list", "--scale", "99"} << 2
+                                           << "sinuvel: --list and --scale do not go together\n" << -1 << 1;
+        QTest::newRow("help and version") << QStringList{"--help", "--version"} << 2
+                                          << "sinuvel: --help and --version do not go together\n" << -1 << 1;
+        QTest::newRow("render and version")
+            << QStringList{"--render", "polaire-1", "--output", "FILE", "-v"} << 2
+            << "sinuvel: --render and -v do not go together\n" << -1 << 1;
+        QTest::newRow("render twice")
+            << QStringList{"--render", "polaire-1", "--render", "polaire-2", "--output", "FILE"} << 2
+            << "sinuvel: --render is given more than once\n" << -1 << 1;
+        QTest::newRow("output twice")
+            << QStringList{"--render", "polaire-1", "--output", "FILE", "--output=FILE"} << 2
+            << "sinuvel: --output is given more than once\n" << -1 << 1;
+        QTest::newRow("scale twice")
+            << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2", "--scale", "3"} << 2
+            << "sinuvel: --scale is given more than once\n" << -1 << 1;
+        QTest::newRow("-h and --help") << QStringList{"-h", "--help"} << 2
+                                       << "sinuvel: --help is given more than once\n" << -1 << 1;
         QTest::newRow("value on a flag") << QStringList{"--list=3"} << 2
-                                         << "sinuvel: '--list=3' : cette option ne prend pas de valeur\n" << -1 << 1;
+                                         << "sinuvel: '--list=3': this option takes no value\n" << -1 << 1;
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2
                                         << "sinuvel: unknown option '--verbose'; sinuvel --help lists the options\n"
                                         << -1 << 1;
@@ -107,9 +189,24 @@ private slots:
                                        << "sinuvel: unknown option '-platform'; sinuvel --help lists the options\n"
                                        << -1 << 1;
         QTest::newRow("stray argument") << QStringList{"polaire-2"} << 2
-                                        << "sinuvel: argument inattendu 'polaire-2'\n" << -1 << 1;
+                                        << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
+        QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
+                                           << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
+                                              ".png\n"
+                                           << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
                                       << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
+        // Echoed as escapes: raw, the newline would split the message and
+        // the escape sequence retitle the user's terminal.
+        QTest::newRow("newline, ESC and BEL in a curve's name")
+            << QStringList{"--render", "polaire-2\n\x1b]0;owned\a", "--output", "FILE"} << 2
+            << "sinuvel: unknown curve 'polaire-2\\n\\x1b]0;owned\\x07'; sinuvel --list names them\n" << -1 << 1;
+        QTest::newRow("escape sequence in an option")
+            << QStringList{"--\x1b[2J"} << 2
+            << "sinuvel: unknown option '--\\x1b[2J'; sinuvel --help lists the options\n" << -1 << 1;
+        QTest::newRow("C1 control and line separator in a scale")
+            << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", QString::fromUtf16(u"2\u009b\u2028")}
+            << 2 << "sinuvel: scale '2\\x9b\\u2028': a whole number from 1 to 8 is expected\n" << -1 << 1;
     }
     void invocations()
     {
@@ -125,6 +222,7 @@ private slots:
         const QString file = dir.filePath("curve.png");
         for (QString& argument : arguments) {
             argument.replace(QLatin1String("FILE"), file);
+            argument.replace(QLatin1String("DIR"), dir.path());
             if (argument.startsWith(QLatin1String("regular/")))
                 argument = dir.filePath(argument);
         }
@@ -133,11 +231,16 @@ private slots:
 
         QCOMPARE(outcome.err, QString(err).replace(QLatin1String("DIR"), dir.path()));
         QCOMPARE(outcome.code, code);
-        QCOMPARE(outcome.out, QString());
+        QCOMPARE(outcome.out, QByteArray());
         const QStringList left = button < 0 ? QStringList{"regular"} : QStringList{"curve.png", "regular"};
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), left);
-        if (button >= 0)
-            QVERIFY(IsEnlarged(QImage(file, "PNG"), ExpectedForButton(button), factor));
+        if (button >= 0) {
+            const QImage written = QImageReader(file, "png").read();
+            QVERIFY(IsEnlarged(written, ExpectedForButton(button), factor));
+            // 96·N dpi: 18.5 cm wide at every scale.
+            QCOMPARE(written.dotsPerMeterX(), 3780 * factor);
+            QCOMPARE(written.dotsPerMeterY(), 3780 * factor);
+        }
     }
 
     void textsOnStandardOutput_data()
@@ -157,15 +260,16 @@ private slots:
         const Outcome outcome = Run({argument});
         QCOMPARE(outcome.code, 0);
         QCOMPARE(outcome.err, QString());
-        QVERIFY2(outcome.out.startsWith(start), qPrintable(outcome.out));
+        const QString out = QString::fromLocal8Bit(outcome.out);
+        QVERIFY2(out.startsWith(start), qPrintable(out));
         if (argument == QLatin1String("--version"))
-            QCOMPARE(outcome.out, start);
+            QCOMPARE(out, start);
     }
 
     // One line per curve, in panel order: its name, its key, its text.
     void listNamesEveryCurve()
     {
-        const QStringList lines = Run({"--list"}).out.split(u'\n', Qt::SkipEmptyParts);
+        const QStringList lines = QString::fromLocal8Bit(Run({"--list"}).out).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), int(curves::kCurveCount));
         for (int i = 0; i < lines.size(); ++i) {
             const curves::Curve& curve = CurveOfButton(i);
@@ -188,6 +292,236 @@ private slots:
         QCOMPARE(outcome.code, 0);
         QVERIFY(outcome.err.contains(QLatin1String("libQt6Gui")));
         QVERIFY2(!outcome.err.contains(plugins), qPrintable(plugins));
+    }
+
+    // "-" is standard output, as gnuplot and ImageMagick take it, and
+    // /dev/stdout is written into rather than replaced: either way the bytes
+    // are those of the file a render writes.
+    void standardOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("same"); // the render to a file that writes the same bytes
+        QTest::newRow("-") << QStringList{"--render", "polaire-4", "--output", "-"}
+                           << QStringList{"polaire-4", "x.png"};
+        QTest::newRow("-, = form, scale 3") << QStringList{"--render=parametrique-11", "--output=-", "--scale=3"}
+                                            << QStringList{"parametrique-11", "x.png", "--scale", "3"};
+        QTest::newRow("/dev/stdout") << QStringList{"--render", "polaire-9", "--output", "/dev/stdout"}
+                                     << QStringList{"polaire-9", "x.png"};
+    }
+    void standardOutput()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, same);
+        const Outcome outcome = Run(arguments);
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.code, 0);
+        const QByteArray file = Rendered(same[0], same[1], same.mid(2));
+        QVERIFY(!file.isEmpty());
+        QVERIFY(outcome.out == file);
+    }
+
+    // A picture is not for a terminal's eyes.
+    void standardOutputRefusedOnATerminal()
+    {
+        int master = -1, slave = -1;
+        if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
+            QSKIP("no pseudo-terminal to try with");
+        const Outcome outcome = Run({"--render", "polaire-4", "--output", "-"}, {}, [slave] { ::dup2(slave, 1); });
+        ::close(master);
+        ::close(slave);
+        QCOMPARE(outcome.err,
+                 QStringLiteral("sinuvel: standard output is a terminal: name a file with --output, or redirect it\n"));
+        QCOMPARE(outcome.code, 2);
+    }
+
+    // An existing device or FIFO is written into, never replaced by a
+    // regular file; the nodes are made in the test's own folder.
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("null device") << "null" << 0 << "";
+        QTest::newRow("full device") << "full" << 1 << "sinuvel: cannot write 'NODE': No space left on device\n";
+        QTest::newRow("FIFO with a reader") << "fifo" << 0 << "";
+    }
+    void specialFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        const QString node = dir.filePath(kind);
+        QProcess reader;
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(::mkfifo(QFile::encodeName(node).constData(), 0600) == 0);
+            reader.start(QStringLiteral("cat"), {node});
+            QVERIFY(reader.waitForStarted());
+        } else if (const QString why = MakeDevice(node, 1, kind == QLatin1String("null") ? 3 : 7); !why.isEmpty()) {
+            QSKIP(qPrintable(why));
+        }
+
+        const Outcome outcome = Run({"--render", "polaire-2", "--output", node});
+
+        QCOMPARE(outcome.err, QString(err).replace(QLatin1String("NODE"), node));
+        QCOMPARE(outcome.code, code);
+        if (kind == QLatin1String("fifo")) {
+            QVERIFY(reader.waitForFinished(30000));
+            QVERIFY(reader.readAllStandardOutput() == Rendered("polaire-2", "x.png"));
+            QVERIFY(QFileInfo(node).exists() && !QFileInfo(node).isFile());
+        } else {
+            QVERIFY(IsCharacterDevice(node));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{kind});
+    }
+
+    // What goes to standard output is checked like a file: a full device, a
+    // pipe whose reader has gone or a closed descriptor is a failure. With
+    // SIGPIPE at its default a reader that stops early ends the program
+    // quietly, as it ends GNU tools.
+    void standardOutputErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("err");
+        const QString full = "sinuvel: write error: No space left on device\n";
+        const QStringList render{"--render", "polaire-4", "--output", "-"};
+        QTest::newRow("--list into a full device") << QStringList{"--list"} << "full" << 1 << 0 << full;
+        QTest::newRow("--help into a full device") << QStringList{"--help"} << "full" << 1 << 0 << full;
+        QTest::newRow("--version into a full device") << QStringList{"--version"} << "full" << 1 << 0 << full;
+        QTest::newRow("picture into a full device") << render << "full" << 1 << 0 << full;
+        QTest::newRow("--list into a closed pipe")
+            << QStringList{"--list"} << "closed pipe" << -1 << int(SIGPIPE) << "";
+        QTest::newRow("picture into a closed pipe") << render << "closed pipe" << -1 << int(SIGPIPE) << "";
+        QTest::newRow("--list into a closed pipe, SIGPIPE ignored")
+            << QStringList{"--list"} << "closed pipe, SIGPIPE ignored" << 1 << 0
+            << "sinuvel: write error: Broken pipe\n";
+        QTest::newRow("picture into a closed pipe, SIGPIPE ignored")
+            << render << "closed pipe, SIGPIPE ignored" << 1 << 0 << "sinuvel: write error: Broken pipe\n";
+        // Whatever the program opens first must not become standard output.
+        QTest::newRow("--version with standard output closed")
+            << QStringList{"--version"} << "closed" << 1 << 0 << "sinuvel: write error: Bad file descriptor\n";
+    }
+    void standardOutputErrors()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, into);
+        QFETCH(int, code);
+        QFETCH(int, signal);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        int target = -1;
+        int pipeEnds[2] = {-1, -1};
+        if (into == QLatin1String("full")) {
+            if (const QString why = MakeDevice(dir.filePath("full"), 1, 7); !why.isEmpty())
+                QSKIP(qPrintable(why));
+            target = ::open(QFile::encodeName(dir.filePath("full")).constData(), O_WRONLY);
+        } else if (into.startsWith(QLatin1String("closed pipe"))) {
+            QVERIFY(::pipe(pipeEnds) == 0);
+            ::close(pipeEnds[0]);
+            target = pipeEnds[1];
+        }
+        const bool ignorePipe = into.endsWith(QLatin1String("ignored"));
+        const Outcome outcome = Run(arguments, {}, [target, ignorePipe] {
+            std::signal(SIGPIPE, ignorePipe ? SIG_IGN : SIG_DFL);
+            if (target >= 0)
+                ::dup2(target, 1);
+            else
+                ::close(1);
+        });
+        if (target >= 0)
+            ::close(target);
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.code, code);
+        QCOMPARE(outcome.signal, signal);
+    }
+
+    // With 0, 1 and 2 closed, the picture still goes to its file alone.
+    void standardDescriptorsClosed()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.png");
+        const Outcome outcome = Run({"--render", "polaire-2", "--output", file}, {}, [] {
+            ::close(0);
+            ::close(1);
+            ::close(2);
+        });
+        QCOMPARE(outcome.code, 0);
+        QVERIFY(Contents(file) == Rendered("polaire-2", "x.png"));
+    }
+
+    // A disk that fills up mid-write, reached without privileges: the size
+    // limit lets a write take what fits and fails the next. At every scale
+    // the program says so, leaves the old file as it was and no temporary
+    // file beside it.
+    void partialWrite_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << QStringList{"--render", "polaire-9", "--output", "FILE"} << false;
+        QTest::newRow("existing file") << QStringList{"--render", "polaire-9", "--output", "FILE"} << true;
+        QTest::newRow("existing file, scale 8")
+            << QStringList{"--render", "polaire-9", "--output", "FILE", "--scale", "8"} << true;
+    }
+    void partialWrite()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, existing);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("x.png");
+        const QByteArray old = Rendered("parametrique-1", "x.png");
+        if (existing) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+        }
+        arguments.replaceInStrings(QStringLiteral("FILE"), file);
+
+        const Outcome outcome = Run(arguments, {}, [] { FileSizeLimit::InChild(4096); });
+
+        QCOMPARE(outcome.err, QStringLiteral("sinuvel: cannot write '%1': File too large\n").arg(file));
+        QCOMPARE(outcome.code, 1);
+        QVERIFY(Contents(file) == (existing ? old : QByteArray()));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 existing ? QStringList{"x.png"} : QStringList{});
+    }
+
+    // The same on a real file system out of room: a small tmpfs, mounted in
+    // a mount namespace of its own so that nothing outlives the test.
+    void fullFileSystem()
+    {
+        if (QStandardPaths::findExecutable("unshare").isEmpty())
+            QSKIP("no unshare to mount a tmpfs with");
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("disk"));
+        const QByteArray old = Rendered("parametrique-1", "x.png");
+        QFile oldFile(dir.filePath("old.png"));
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
+        oldFile.close();
+        // 16 KB of pages: the old picture takes one, the filler two, and
+        // polar curve 9 (15 KB) cannot fit in the one left.
+        const QString script = QStringLiteral(
+            "mount -t tmpfs -o size=16k tmpfs \"$1/disk\" || exit 99\n"
+            "cp \"$1/old.png\" \"$1/disk/x.png\" && head -c 8192 /dev/zero > \"$1/disk/filler\" || exit 98\n"
+            "\"$2\" --render polaire-9 --output \"$1/disk/x.png\" 2> \"$1/err\"\n"
+            "echo $?\n"
+            "cmp -s \"$1/old.png\" \"$1/disk/x.png\" && echo kept\n"
+            "ls -A \"$1/disk\"\n");
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.insert("LC_ALL", "C");
+        shell.setProcessEnvironment(env);
+        shell.start("unshare", {"-m", "sh", "-c", script, "sh", dir.path(), QStringLiteral(SINUVEL)});
+        QVERIFY(shell.waitForFinished(30000));
+        if (shell.exitCode() == 99 || shell.exitCode() == 1)
+            QSKIP(qPrintable("mounting a tmpfs needs CAP_SYS_ADMIN: " + shell.readAllStandardError().trimmed()));
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(shell.readAllStandardOutput()), QStringLiteral("1\nkept\nfiller\nx.png\n"));
+        QCOMPARE(QString::fromLocal8Bit(Contents(dir.filePath("err"))),
+                 QStringLiteral("sinuvel: cannot write '%1': No space left on device\n").arg(dir.filePath("disk/x.png")));
     }
 
     // Started for its window where no display answers: one line, exit 1.
@@ -214,6 +548,35 @@ private slots:
         const Outcome outcome = Run({}, environment);
         QCOMPARE(outcome.err, err);
         QCOMPARE(outcome.code, 1);
+    }
+
+    // Whatever stops the window from starting says one line, and only one:
+    // no warning before it, nothing of a library's own, no crash.
+    void startFailsInOneLine_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QString>("ends"); // how the one line ends
+        QTest::newRow("linuxfb without a framebuffer")
+            << QStringList{"QT_QPA_PLATFORM=linuxfb:fb=/nonexistent", "QT_QPA_FB_DISABLE_INPUT=1"}
+            << "sinuvel: the platform linuxfb offers no screen to show the window on\n";
+        QTest::newRow("a scale factor dropped, then no display")
+            << QStringList{"QT_SCALE_FACTOR=100"}
+            << "; QT_SCALE_FACTOR=100 ignored: a scale factor is a number from 0.1 to 8\n";
+        QTest::newRow("a terminal's escape in a scale factor")
+            << QStringList{"QT_SCALE_FACTOR=\x1b]0;owned\a"}
+            << "; QT_SCALE_FACTOR=\\x1b]0;owned\\x07 ignored: a scale factor is a number from 0.1 to 8\n";
+        // libwayland says so itself on standard error.
+        QTest::newRow("Wayland without a runtime folder")
+            << QStringList{"WAYLAND_DISPLAY=wayland-stale", "-XDG_RUNTIME_DIR"} << "WAYLAND_DISPLAY=wayland-stale\n";
+    }
+    void startFailsInOneLine()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QString, ends);
+        const Outcome outcome = Run({}, environment);
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(outcome.err.count(u'\n'), 1);
+        QVERIFY2(outcome.err.endsWith(ends), qPrintable(outcome.err));
     }
 };
 

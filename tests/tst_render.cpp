@@ -1,5 +1,8 @@
 // The canvas and the drawing on their own, with no window: pixels, the
-// clear, the change callback, every curve's picture, and PNG writing.
+// clear, the change callback, every curve's picture, PNG encoding and the
+// checked writing of files.
+#include "file_limit.h"
+#include "output.h"
 #include "surface.h"
 #include "render.h"
 #include "pictures.h"
@@ -11,7 +14,53 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
+
 #include <climits>
+
+#include <sys/stat.h>
+
+namespace {
+
+// A device that takes at most `chunk` bytes per write and fails, as a full
+// disk does, once it holds `capacity`.
+class FillingDevice : public QIODevice {
+public:
+    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk) { open(WriteOnly | Unbuffered); }
+    QByteArray held;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        const qint64 taken = std::min({size, chunk_, capacity_ - held.size()});
+        if (taken <= 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        held.append(data, taken);
+        return taken;
+    }
+
+private:
+    qint64 capacity_;
+    qint64 chunk_;
+};
+
+QByteArray Contents(const QString& file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool Put(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
 
 class TestRender : public QObject {
     Q_OBJECT
@@ -171,33 +220,138 @@ private slots:
     }
 
     // A plot of two colours goes out as a 1-bit PNG, anything else as it is;
-    // read back, each is exactly the picture.
+    // read back, each is exactly the picture enlarged to its scale, and
+    // claims 96·scale dpi, so that it prints at the same size at every scale.
     void pngHoldsExactlyThePicture_data()
     {
         QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("scale");
         QTest::addColumn<bool>("oneBit");
         QImage three = CreamSurface();
         three.setPixel(3, 4, qRgb(0, 0, 0));
         three.setPixel(5, 6, qRgb(255, 0, 0));
-        QTest::newRow("curve") << render::Picture(CurveOfButton(13)) << true;
-        QTest::newRow("enlarged") << render::Enlarged(render::Picture(CurveOfButton(0)), 2) << true;
-        QTest::newRow("one colour") << CreamSurface() << true;
-        QTest::newRow("three colours") << three << false;
+        QTest::newRow("curve") << render::Picture(CurveOfButton(13)) << 1 << true;
+        QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
+        QTest::newRow("one colour") << CreamSurface() << 1 << true;
+        QTest::newRow("three colours") << three << 1 << false;
     }
     void pngHoldsExactlyThePicture()
     {
         QFETCH(QImage, picture);
+        QFETCH(int, scale);
         QFETCH(bool, oneBit);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("picture.png"));
         QString error;
-        QVERIFY2(render::WritePng(picture, file, &error), qPrintable(error));
+        QVERIFY2(render::Save(*render::FormatFor(file), {picture, scale, {}}, file, &error), qPrintable(error));
         QImageReader reader(file, "png");
         QImage read = reader.read();
         QCOMPARE(read.format() == QImage::Format_Mono, oneBit);
+        QCOMPARE(read.dotsPerMeterX(), 3780 * scale);
+        QCOMPARE(read.dotsPerMeterY(), 3780 * scale);
         read = read.convertToFormat(QImage::Format_RGB32);
         read.setColorSpace(QColorSpace());
-        QCOMPARE(read, picture);
+        QCOMPARE(read, render::Enlarged(picture, scale));
+    }
+
+    // The extension names the format, whatever its case; a name without
+    // one is a PNG; any other extension is no format at all.
+    void formatFromExtension_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format"); // empty for none
+        QTest::newRow("png") << "a.png" << "PNG";
+        QTest::newRow("PNG") << "a.PNG" << "PNG";
+        QTest::newRow("two extensions, png last") << "a.jpg.png" << "PNG";
+        QTest::newRow("standard output") << "-" << "PNG";
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << "PNG";
+        QTest::newRow("no extension") << "picture" << "PNG";
+        QTest::newRow("dot in a folder only") << "a.d/picture" << "PNG";
+        QTest::newRow("jpg") << "a.jpg" << "";
+        QTest::newRow("two extensions, jpg last") << "a.png.jpg" << "";
+    }
+    void formatFromExtension()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        const render::OutputFormat* found = render::FormatFor(file);
+        QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
+    }
+
+    // Every byte reaches the device however few each write takes; where it
+    // fails, the device's own reason is given.
+    void writeAllChecksEveryByte_data()
+    {
+        QTest::addColumn<qint64>("capacity");
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room for all") << qint64(10000) << qint64(1 << 20) << true;
+        QTest::newRow("a few bytes per write") << qint64(10000) << qint64(7) << true;
+        QTest::newRow("room for exactly all") << qint64(5000) << qint64(4096) << true;
+        QTest::newRow("full at once") << qint64(0) << qint64(4096) << false;
+        QTest::newRow("full after 4 KB") << qint64(4096) << qint64(1 << 20) << false;
+        QTest::newRow("full one byte short") << qint64(4999) << qint64(1000) << false;
+    }
+    void writeAllChecksEveryByte()
+    {
+        QFETCH(qint64, capacity);
+        QFETCH(qint64, chunk);
+        QFETCH(bool, written);
+        const QByteArray bytes(5000, 'x');
+        FillingDevice device(capacity, chunk);
+        QString error;
+        QCOMPARE(render::WriteAll(device, bytes, &error), written);
+        QCOMPARE(device.held, bytes.left(std::min<qint64>(capacity, bytes.size())));
+        QCOMPARE(error, written ? QString() : QStringLiteral("No space left on device"));
+    }
+
+    // A regular file is replaced whole, keeping its mode, or not at all:
+    // past the size limit a write takes part of the bytes and then fails,
+    // and the old file stays as it was, with no temporary file beside it.
+    void regularFileReplacedWholeOrKept_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<int>("limit"); // bytes a file may have, -1 for no limit
+        QTest::newRow("new file") << false << -1;
+        QTest::newRow("existing file, mode kept") << true << -1;
+        QTest::newRow("new file cut off at 4 KB") << false << 4096;
+        QTest::newRow("existing file, no room at all") << true << 0;
+        QTest::newRow("existing file cut off at 4 KB") << true << 4096;
+    }
+    void regularFileReplacedWholeOrKept()
+    {
+        QFETCH(bool, existing);
+        QFETCH(int, limit);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("picture.png"));
+        const QByteArray old("the old picture");
+        if (existing) {
+            QVERIFY(Put(file, old));
+            QVERIFY(::chmod(QFile::encodeName(file).constData(), 0640) == 0);
+        }
+        const QByteArray bytes(20000, 'p');
+        QString error;
+        bool written;
+        {
+            std::optional<FileSizeLimit> limited;
+            if (limit >= 0)
+                limited.emplace(rlim_t(limit));
+            written = render::WriteFile(file, bytes, &error);
+        }
+        QCOMPARE(written, limit < 0);
+        if (written) {
+            QCOMPARE(Contents(file), bytes);
+        } else {
+            QCOMPARE(error, QStringLiteral("File too large"));
+            QCOMPARE(Contents(file), existing ? old : QByteArray());
+        }
+        if (existing) {
+            struct stat status {};
+            QVERIFY(::stat(QFile::encodeName(file).constData(), &status) == 0);
+            QCOMPARE(status.st_mode & 07777, mode_t(0640));
+        }
+        const QStringList left = existing || written ? QStringList{"picture.png"} : QStringList{};
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), left);
     }
 
     // A path under a regular file cannot be written, even by root: the

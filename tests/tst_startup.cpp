@@ -37,6 +37,13 @@ private slots:
         QTest::newRow("zero, negative, text") << QByteArray("0;-1;abc;1.25") << QByteArray("1.25")
                                               << QByteArray("0;-1;abc");
         QTest::newRow("infinity") << QByteArray("inf") << QByteArray() << QByteArray("inf");
+        // The monitors there are: no window invisible, none larger than a
+        // screen could show at 8×.
+        QTest::newRow("the range's ends") << QByteArray("0.1;8") << QByteArray("0.1;8") << QByteArray();
+        QTest::newRow("just outside") << QByteArray("0.09;8.01") << QByteArray() << QByteArray("0.09;8.01");
+        QTest::newRow("huge and tiny") << QByteArray("100;1e308;0.0001;1e-300;2")
+                                       << QByteArray("2") << QByteArray("100;1e308;0.0001;1e-300");
+        QTest::newRow("not a number") << QByteArray("nan") << QByteArray() << QByteArray("nan");
     }
     void scaleFactors()
     {
@@ -57,7 +64,10 @@ private slots:
         QTest::newRow("0") << QByteArray("0") << false;
         QTest::newRow("-1") << QByteArray("-1") << false;
         QTest::newRow("abc") << QByteArray("abc") << false;
+        QTest::newRow("100") << QByteArray("100") << false;
+        QTest::newRow("1e-300") << QByteArray("1e-300") << false;
         QTest::newRow("1.5") << QByteArray("1.5") << true;
+        QTest::newRow("8") << QByteArray("8") << true;
     }
     void environmentScaleFactor()
     {

@@ -4,40 +4,11 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: sinuvel [option]
-Plots parametric and polar curves. Without an option, opens the window.
-
-Options:
-  -h, --help               print this help
-  -v, --version            print the version
-  --list                   list the curves: name, key and equation
-  --render CURVE           draw the curve named CURVE (see --list), without a window
-  --output FILE.png        the PNG file to write it to
-  --scale N                enlarge each pixel to an N × N square (1 to 8, 1 by default)
-
-Example: sinuvel --render polaire-2 --output polaire-2.png --scale 2
-</source>
-        <translation>Usage : sinuvel [option]
-Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.
-
-Options :
-  -h, --help               affiche cette aide
-  -v, --version            affiche la version
-  --list                   liste les courbes : nom, raccourci et équation
-  --render COURBE          trace la courbe nommée COURBE (voir --list), sans fenêtre
-  --output FICHIER.png     le fichier PNG où l’écrire
-  --scale N                agrandit chaque pixel en un carré de N × N (1 à 8, 1 par défaut)
-
-Exemple : sinuvel --render polaire-2 --output polaire-2.png --scale 2
-</translation>
-    </message>
-    <message>
         <source>sinuvel: %1</source>
         <translation>sinuvel : %1</translation>
     </message>
     <message>
         <source>&apos;%1&apos;</source>
-        <extracomment>A name or file quoted inside a message.</extracomment>
         <translation>« %1 »</translation>
     </message>
     <message>
@@ -51,6 +22,102 @@ Exemple : sinuvel --render polaire-2 --output polaire-2.png --scale 2
     <message>
         <source>unknown option %1; sinuvel --help lists the options</source>
         <translation>option inconnue %1 ; sinuvel --help donne les options</translation>
+    </message>
+    <message>
+        <source>%1: this option takes no value</source>
+        <translation>%1 : cette option ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>a value is missing after %1</source>
+        <translation>il manque une valeur après %1</translation>
+    </message>
+    <message>
+        <source>unexpected argument %1</source>
+        <translation>argument inattendu %1</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <translation>%1 est donnée plus d’une fois</translation>
+    </message>
+    <message>
+        <source>%1 and %2 do not go together</source>
+        <translation>%1 et %2 ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>%1 goes only with --render</source>
+        <translation>%1 ne va qu’avec --render</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>erreur d’écriture : %1</translation>
+    </message>
+    <message>
+        <source>CURVE</source>
+        <translation>COURBE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>Usage: sinuvel [option]</source>
+        <translation>Usage : sinuvel [option]</translation>
+    </message>
+    <message>
+        <source>Draws parametric and polar curves. Without an option, opens the window.</source>
+        <translation>Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Options :</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>affiche cette aide</translation>
+    </message>
+    <message>
+        <source>show the version</source>
+        <translation>affiche la version</translation>
+    </message>
+    <message>
+        <source>list the curves: name, key and equation</source>
+        <translation>liste les courbes : nom, raccourci et équation</translation>
+    </message>
+    <message>
+        <source>draw the curve named %1 (see --list), with no window</source>
+        <translation>trace la courbe nommée %1 (voir --list), sans fenêtre</translation>
+    </message>
+    <message>
+        <source>where to write it, in the format its extension names (%1); - is standard output</source>
+        <translation>où l’écrire, au format que nomme son extension (%1) ; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>make each pixel an N × N block (1 to %1, 1 by default), PNG only</source>
+        <translation>agrandit chaque pixel en un carré de N × N (1 à %1, 1 par défaut), en PNG seulement</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Exemple : %1</translation>
+    </message>
+    <message>
+        <source>--render needs --output %1</source>
+        <translation>--render demande --output %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown extension .%2; the formats known are %3</source>
+        <translation>%1 : extension .%2 inconnue ; les formats connus sont %3</translation>
+    </message>
+    <message>
+        <source>--scale does not apply to %1 files, which are sharp at any size</source>
+        <translation>--scale ne s’applique pas aux fichiers %1, nets à toute taille</translation>
+    </message>
+    <message>
+        <source>scale %1: a whole number from 1 to %2 is expected</source>
+        <translation>échelle %1 : un entier de 1 à %2 est attendu</translation>
+    </message>
+    <message>
+        <source>standard output is a terminal: name a file with --output, or redirect it</source>
+        <translation>la sortie standard est un terminal : nommez un fichier avec --output, ou redirigez-la</translation>
     </message>
 </context>
 <context>
@@ -89,28 +156,40 @@ Exemple : sinuvel --render polaire-2 --output polaire-2.png --scale 2
         <source>The picture could not be saved to “%1”: %2</source>
         <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
     </message>
+    <message>
+        <source>its extension .%1 names none of the formats known (%2)</source>
+        <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
     <message>
-        <source>sinuvel: QT_SCALE_FACTOR=%1 ignored: a scale factor is a positive number</source>
-        <translation>sinuvel : QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre positif</translation>
+        <source>sinuvel: %1</source>
+        <translation>sinuvel : %1</translation>
     </message>
     <message>
-        <source>sinuvel: QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a positive number</source>
-        <translation>sinuvel : QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre positif</translation>
+        <source>QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8</source>
+        <translation>QT_SCALE_FACTOR=%1 ignoré : un facteur d’échelle est un nombre de 0,1 à 8</translation>
     </message>
     <message>
-        <source>sinuvel: a graphical display is needed, and %1 is not set</source>
-        <translation>sinuvel : il faut un affichage graphique, et %1 n’est pas défini</translation>
+        <source>QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8</source>
+        <translation>QT_SCREEN_SCALE_FACTORS : %1 ignoré : un facteur d’échelle est un nombre de 0,1 à 8</translation>
     </message>
     <message>
-        <source>sinuvel: a graphical display is needed, and none answers at %1=%2</source>
-        <translation>sinuvel : il faut un affichage graphique, et aucun ne répond à %1=%2</translation>
+        <source>a graphical display is needed, and %1 is not set</source>
+        <translation>il faut un affichage graphique, et %1 n’est pas défini</translation>
     </message>
     <message>
-        <source>sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation>sinuvel : il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+        <source>a graphical display is needed, and none answers at %1=%2</source>
+        <translation>il faut un affichage graphique, et aucun ne répond à %1=%2</translation>
+    </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>il faut un affichage graphique, et ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <source>the platform %1 offers no screen to show the window on</source>
+        <translation>la plateforme %1 n’offre aucun écran où montrer la fenêtre</translation>
     </message>
 </context>
 <context>

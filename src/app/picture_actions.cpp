@@ -12,26 +12,16 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
+#include <QSettings>
 #include <QStandardPaths>
 
 namespace {
 
-// One filter per format the picture can be written in.
-QString Filters()
-{
-    QStringList filters;
-    for (const render::OutputFormat& format : render::kOutputFormats)
-        filters << PictureActions::tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
-    return filters.join(QLatin1String(";;"));
-}
+const QLatin1String kFolderKey("save/folder");
 
-QString AskForFile(QWidget* parent, const QString& proposed)
+QSettings Settings()
 {
-    QFileDialog dialog(parent, PictureActions::tr("Save picture"), proposed, Filters());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QLatin1String(render::kOutputFormats.front().extension));
-    dialog.selectFile(proposed);
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel"));
 }
 
 } // namespace
@@ -61,13 +51,25 @@ void PictureActions::Copy()
 
 void PictureActions::Save()
 {
-    const QString file = fileQuestion_(window_, ProposedFile(shown_()));
+    const curves::Curve& curve = shown_();
+    QString file = fileQuestion_(window_, ProposedFile(curve));
     if (file.isEmpty())
         return;
+    // The extension names the format; a name without one is a PNG.
+    if (render::ExtensionOf(file).isEmpty())
+        file += QLatin1Char('.') + QLatin1String(render::kOutputFormats.front().extension);
     QString error;
-    if (!render::FormatFor(file).write(surface_->Picture(), file, &error))
-        QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
-                             tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
+    if (const render::OutputFormat* format = render::FormatFor(file)) {
+        if (render::Save(*format, {surface_->Picture(), 1, curves::Title(curve)}, file, &error)) {
+            Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+            return;
+        }
+    } else {
+        error = tr("its extension .%1 names none of the formats known (%2)")
+                    .arg(render::ExtensionOf(file), render::KnownExtensions());
+    }
+    QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
+                         tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
 }
 
 void PictureActions::SetFileQuestion(FileQuestion question)
@@ -75,10 +77,36 @@ void PictureActions::SetFileQuestion(FileQuestion question)
     fileQuestion_ = std::move(question);
 }
 
+QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
+{
+    // One filter per format; the one selected gives a name typed without
+    // an extension its own.
+    QStringList filters;
+    for (const render::OutputFormat& format : render::kOutputFormats)
+        filters << tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
+    QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const auto useFilter = [&dialog, filters](const QString& filter) {
+        const qsizetype row = filters.indexOf(filter);
+        if (row >= 0)
+            dialog.setDefaultSuffix(QLatin1String(render::kOutputFormats[std::size_t(row)].extension));
+    };
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, useFilter);
+    const render::OutputFormat* proposedFormat = render::FormatFor(proposed);
+    const std::size_t row = proposedFormat ? std::size_t(proposedFormat - render::kOutputFormats.data()) : 0;
+    dialog.selectNameFilter(filters.value(qsizetype(row)));
+    useFilter(filters.value(qsizetype(row)));
+    dialog.selectFile(proposed);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
 QString PictureActions::ProposedFile(const curves::Curve& curve)
 {
-    // In the user's pictures folder, or at home where there is none.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    // In the folder last saved into, else the user's pictures folder, else
+    // at home.
+    QString folder = Settings().value(kFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("sinuvel-%1.%2")

@@ -1,5 +1,5 @@
 // The picture's own commands, over the surface that shows it: copy it to the
-// clipboard, save it to a file. Each is a QAction with its keys, offered on
+// clipboard, save it to a file in any of render's formats. Each is a QAction with its keys, offered on
 // the surface's context menu and across the whole window.
 #pragma once
 
@@ -32,16 +32,22 @@ public:
 
     // Puts the picture on the clipboard, pixel for pixel.
     void Copy();
-    // Asks for a file and writes the picture there; a failure is reported in
-    // a message box and leaves no file.
+    // Asks for a file and writes the picture there in the format its
+    // extension names (PNG for none); a failure or an extension no format
+    // has is reported in a message box naming the file and why, and leaves
+    // no file. The folder saved into is remembered, across runs too.
     void Save();
 
     void SetFileQuestion(FileQuestion question);
 
-    // <Pictures, or home>/sinuvel-<curve's name>.png.
+    // <the folder last saved into, else Pictures, else home>/
+    // sinuvel-<curve's name>.png.
     static QString ProposedFile(const curves::Curve& curve);
 
 private:
+    // The standard file dialog, with a filter for each format.
+    static QString AskForFile(QWidget* parent, const QString& proposed);
+
     QWidget* window_;
     PlotImage* surface_;
     ShownCurve shown_;

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "escape.h"
 #include "language.h"
 #include "version.h"
 
@@ -7,11 +8,14 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
 {
@@ -22,7 +26,7 @@ bool IsScaleFactor(const QByteArray& value)
 {
     bool ok = false;
     const double factor = value.trimmed().toDouble(&ok);
-    return ok && std::isfinite(factor) && factor > 0;
+    return ok && factor >= kMinScaleFactor && factor <= kMaxScaleFactor;
 }
 
 QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropped)
@@ -42,16 +46,31 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 
 namespace {
 
-void Warn(const QString& line)
+// The program's own warnings, said once the application exists, or folded
+// into the one line that says why it cannot.
+std::vector<QString> warnings;
+
+void Warn(const QString& text)
 {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+    warnings.push_back(text);
 }
 
-// What start-up says before its application object exists, or when it
-// cannot make one, has no translator of Qt's to go through yet.
-QString Say(const char* source)
+void Say(const QString& line)
+{
+    std::fputs(EscapeControls(line).toLocal8Bit().append('\n').constData(), stderr);
+    std::fflush(stderr);
+}
+
+// What start-up says comes before the program's translator is installed,
+// or instead of it: it is translated on its own.
+QString Tr(const char* source)
 {
     return language::Translate("Startup", source);
+}
+
+QString Prefixed(const QString& text)
+{
+    return Tr(QT_TRANSLATE_NOOP("Startup", "sinuvel: %1")).arg(text);
 }
 
 } // namespace
@@ -68,7 +87,7 @@ void PrepareEnvironment()
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!IsScaleFactor(factor)) {
             qunsetenv("QT_SCALE_FACTOR");
-            Warn(Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: QT_SCALE_FACTOR=%1 ignored: a scale factor is a positive number"))
+            Warn(Tr(QT_TRANSLATE_NOOP("Startup", "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(factor)));
         }
     }
@@ -80,8 +99,8 @@ void PrepareEnvironment()
                 qunsetenv("QT_SCREEN_SCALE_FACTORS");
             else
                 qputenv("QT_SCREEN_SCALE_FACTORS", kept);
-            Warn(Say(QT_TRANSLATE_NOOP("Startup",
-                                       "sinuvel: QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a positive number"))
+            Warn(Tr(QT_TRANSLATE_NOOP("Startup",
+                                      "QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(dropped.join(';'))));
         }
     }
@@ -118,13 +137,13 @@ QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, 
     const QByteArray& value = wayland ? waylandDisplay : display;
     if (!platform.isEmpty() || !value.isEmpty()) {
         if (value.isEmpty())
-            return Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: a graphical display is needed, and %1 is not set"))
+            return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and %1 is not set")))
                 .arg(QLatin1String(variable));
-        return Say(QT_TRANSLATE_NOOP("Startup", "sinuvel: a graphical display is needed, and none answers at %1=%2"))
+        return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and none answers at %1=%2")))
             .arg(QLatin1String(variable), QString::fromLocal8Bit(value));
     }
-    return Say(QT_TRANSLATE_NOOP("Startup",
-                                 "sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    return Prefixed(
+        Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set")));
 }
 
 namespace {
@@ -136,25 +155,83 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> held;
 
+// Standard error while the application object is made: what libraries
+// write there themselves (libwayland without XDG_RUNTIME_DIR, say) is kept
+// aside, and passed on only if the program goes on.
+int savedError = -1;
+int keptError = -1;
+
+void KeepStandardErrorAside()
+{
+    savedError = ::dup(STDERR_FILENO);
+    keptError = ::memfd_create("sinuvel-stderr", MFD_CLOEXEC);
+    if (savedError < 0 || keptError < 0 || ::dup2(keptError, STDERR_FILENO) < 0) {
+        if (savedError >= 0)
+            ::close(savedError);
+        if (keptError >= 0)
+            ::close(keptError);
+        savedError = keptError = -1;
+    }
+}
+
+// Puts standard error back; what was kept aside is passed on when asked.
+void RestoreStandardError(bool passOn)
+{
+    if (savedError < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
+    if (passOn && ::lseek(keptError, 0, SEEK_SET) == 0) {
+        char buffer[4096];
+        ssize_t count;
+        while ((count = ::read(keptError, buffer, sizeof buffer)) > 0)
+            if (::write(STDERR_FILENO, buffer, std::size_t(count)) != count)
+                break;
+    }
+    ::close(keptError);
+    savedError = keptError = -1;
+}
+
+// Ends the program with one line: the reason, and the warnings that came
+// before it folded in.
+[[noreturn]] void EndWith(const QString& line)
+{
+    RestoreStandardError(false);
+    QStringList parts{line};
+    for (const QString& warning : warnings)
+        parts << warning;
+    Say(parts.join(QLatin1String("; ")));
+    // Qt would abort; nothing of the program exists yet to end cleanly.
+    std::_Exit(1);
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
         return;
     }
-    const QString line = NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"));
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
-    // Qt would abort; nothing of the program exists yet to end cleanly.
-    std::_Exit(1);
+    EndWith(NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
+    KeepStandardErrorAside();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
+    // A platform without a screen (linuxfb without a framebuffer) gives a
+    // window nowhere to be, and Qt's widgets do not expect that.
+    if (!QGuiApplication::primaryScreen())
+        EndWith(Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
+                             .arg(QGuiApplication::platformName())));
+    RestoreStandardError(true);
+    for (const QString& warning : warnings)
+        Say(Prefixed(warning));
+    warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
     held.clear();

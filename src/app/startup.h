@@ -15,8 +15,13 @@
 // there and the user made no choice, X11 keeps the window centred.
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display);
 
-// A scale factor Qt can use: a positive, finite number. Qt takes 0 or a
-// negative factor as it stands and makes a window that cannot be seen.
+// The scale factors of the monitors there are. Qt takes any factor as it
+// stands: 0 or a negative one makes a window that cannot be seen, 100 one
+// of 32767 × 32767 pixels and gigabytes of memory.
+inline constexpr double kMinScaleFactor = 0.1;
+inline constexpr double kMaxScaleFactor = 8;
+
+// A scale factor Qt can use: a number from 0.1 to 8.
 bool IsScaleFactor(const QByteArray& value);
 
 // QT_SCREEN_SCALE_FACTORS ("factor;…" or "screen=factor;…") without the
@@ -24,8 +29,9 @@ bool IsScaleFactor(const QByteArray& value);
 QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropped);
 
 // Before the application object exists: the platform to ask Qt for, and
-// scale factors that make no sense dropped, each with a one-line warning on
-// standard error, so that the desktop's own scale applies.
+// scale factors that make no sense dropped, each with a one-line warning,
+// so that the desktop's own scale applies. The warnings are said by
+// CreateApplication.
 void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, its icon, and
@@ -41,6 +47,9 @@ QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, 
 
 // The application object. Where no display can be reached Qt ends the
 // process on a fatal message; the program says NoDisplayMessage instead and
-// exits 1. Qt's warnings meanwhile are held back, and passed on once the
-// application exists, so that a failed start says one line only.
+// exits 1, as it does where the platform offers no screen. Qt's warnings,
+// PrepareEnvironment's and whatever libraries write to standard error
+// meanwhile are held back, and passed on once the application exists, so
+// that a failed start says one line only, with PrepareEnvironment's
+// warnings folded into it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);

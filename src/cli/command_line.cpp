@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include "curves.h"
+#include "escape.h"
 #include "formats.h"
 #include "language.h"
+#include "output.h"
 #include "render.h"
 #include "version.h"
 
@@ -10,7 +12,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace {
 
@@ -19,41 +24,9 @@ constexpr int kNotWritten = 1;
 constexpr int kBadUsage = 2;
 constexpr int kMaxScale = 8;
 
-const char* const kHelp = QT_TRANSLATE_NOOP("CommandLine",
-    "Usage: sinuvel [option]\n"
-    "Plots parametric and polar curves. Without an option, opens the window.\n"
-    "\n"
-    "Options:\n"
-    "  -h, --help               print this help\n"
-    "  -v, --version            print the version\n"
-    "  --list                   list the curves: name, key and equation\n"
-    "  --render CURVE           draw the curve named CURVE (see --list), without a window\n"
-    "  --output FILE.png        the PNG file to write it to\n"
-    "  --scale N                enlarge each pixel to an N × N square (1 to 8, 1 by default)\n"
-    "\n"
-    "Example: sinuvel --render polaire-2 --output polaire-2.png --scale 2\n");
-
-// The translation context of the command line's texts.
-struct CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
-void Print(std::FILE* stream, const QString& text)
-{
-    std::fputs(text.toLocal8Bit().constData(), stream);
-}
-
-int Fail(int code, const QString& message)
-{
-    Print(stderr, CommandLine::tr("sinuvel: %1").arg(message) + u'\n');
-    return code;
-}
-
-QString Quoted(const QString& text)
-{
-    //: A name or file quoted inside a message.
-    return CommandLine::tr("'%1'").arg(text);
-}
+// What stands for standard output in --output, as gnuplot and ImageMagick
+// take it.
+const QLatin1String kStandardOutput("-");
 
 // The name an argument gives its option: "qwindowtitle" for -qwindowtitle,
 // "output" for --output=x.png; empty for a plain argument.
@@ -74,6 +47,12 @@ QString Naming(const QStringList& arguments, const QString& name)
     return name;
 }
 
+// An option's name as a message shows it: -h, --render.
+QString Dashed(const QString& name)
+{
+    return (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+}
+
 // The first argument that gives a value to an option taking none: --list=3.
 QString ValueOnFlag(const QStringList& arguments, const QList<QCommandLineOption>& flags)
 {
@@ -84,94 +63,193 @@ QString ValueOnFlag(const QStringList& arguments, const QList<QCommandLineOption
     return {};
 }
 
-int List()
-{
-    QString lines;
-    for (const curves::Curve& curve : curves::kCatalogue)
-        lines += QStringLiteral("%1  %2  %3\n")
-                     .arg(QString::fromLatin1(curve.name), -16)
-                     .arg(QString::fromLatin1(curve.shortcut), -9)
-                     .arg(curves::Text(curve));
-    Print(stdout, lines);
-    return kDone;
-}
-
-int Render(const QCommandLineParser& parser, const QCommandLineOption& output, const QCommandLineOption& scale,
-           const QString& name)
-{
-    const curves::Curve* curve = curves::FindByName(name);
-    if (!curve)
-        return Fail(kBadUsage, CommandLine::tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
-    const QString file = parser.value(output);
-    if (file.isEmpty())
-        return Fail(kBadUsage, QStringLiteral("--render demande --output FICHIER.png"));
-    int factor = 1;
-    if (parser.isSet(scale)) {
-        bool ok = false;
-        factor = parser.value(scale).toInt(&ok);
-        if (!ok || factor < 1 || factor > kMaxScale)
-            return Fail(kBadUsage, QStringLiteral("échelle %1 : un entier de 1 à %2 est attendu")
-                                       .arg(Quoted(parser.value(scale)))
-                                       .arg(kMaxScale));
-    }
-    // Qt's own PNG encoder writes the file; the image plugins, which
-    // QImageWriter would otherwise load all of first, have nothing to add.
-    QCoreApplication::setLibraryPaths({});
-    QString error;
-    if (!render::FormatFor(file).write(render::Enlarged(render::Picture(*curve), factor), file, &error))
-        return Fail(kNotWritten, CommandLine::tr("cannot write %1: %2").arg(Quoted(file), error));
-    return kDone;
-}
-
 } // namespace
+
+// The command line's texts, in the translation context "CommandLine".
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static std::optional<int> Run(int argc, char* argv[])
+    {
+        // Enough for the parser's arguments and for writing a file; no platform.
+        QCoreApplication app(argc, argv);
+        language::Install();
+
+        const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+        const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+        const QCommandLineOption list(QStringLiteral("list"));
+        const QCommandLineOption renderOption(QStringLiteral("render"), QString(), QStringLiteral("CURVE"));
+        const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
+        const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
+        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale};
+        // Those that make a command of their own and take no other option.
+        const QList<QCommandLineOption> alone{help, version, list};
+        QCommandLineParser parser;
+        // -qwindowtitle is one unknown option, not -q -w -i …
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOptions(options);
+
+        const QStringList arguments = QCoreApplication::arguments();
+        if (!parser.parse(arguments)) {
+            const QStringList unknown = parser.unknownOptionNames();
+            if (!unknown.isEmpty())
+                return Fail(kBadUsage, tr("unknown option %1; sinuvel --help lists the options")
+                                           .arg(Quoted(Naming(arguments, unknown.first()))));
+            // The other faults: a value given to an option that takes none, or
+            // one missing at the end.
+            if (const QString argument = ValueOnFlag(arguments, alone); !argument.isEmpty())
+                return Fail(kBadUsage, tr("%1: this option takes no value").arg(Quoted(argument)));
+            return Fail(kBadUsage, tr("a value is missing after %1").arg(Quoted(arguments.last())));
+        }
+        if (!parser.positionalArguments().isEmpty())
+            return Fail(kBadUsage, tr("unexpected argument %1").arg(Quoted(parser.positionalArguments().first())));
+
+        // The options found, in the order given, each as the index of its row.
+        const QStringList found = parser.optionNames();
+        QList<int> given;
+        for (const QString& name : found)
+            for (int i = 0; i < options.size(); ++i)
+                if (options[i].names().contains(name))
+                    given << i;
+        for (int at = 0; at < given.size(); ++at)
+            if (given.indexOf(given[at]) < at)
+                return Fail(kBadUsage, tr("%1 is given more than once").arg(Dashed(found[at])));
+        const auto isAlone = [&](int index) {
+            return std::any_of(alone.begin(), alone.end(),
+                               [&](const QCommandLineOption& o) { return o.names() == options[index].names(); });
+        };
+        for (int first = 0; first < given.size(); ++first)
+            for (int second = first + 1; second < given.size(); ++second)
+                if (isAlone(given[first]) || isAlone(given[second]))
+                    return Fail(kBadUsage,
+                                tr("%1 and %2 do not go together").arg(Dashed(found[first]), Dashed(found[second])));
+
+        if (parser.isSet(help))
+            return Print(Help());
+        if (parser.isSet(version))
+            return Print(QStringLiteral("Sinuvel %1\n").arg(QStringLiteral(SINUVEL_VERSION)));
+        if (parser.isSet(list))
+            return List();
+        if (parser.isSet(renderOption))
+            return Render(parser, output, scale, parser.value(renderOption));
+        if (found.isEmpty())
+            return std::nullopt; // "sinuvel --": no option, the window
+        return Fail(kBadUsage, tr("%1 goes only with --render").arg(Dashed(found.first())));
+    }
+
+private:
+    // One line on standard error, whatever the message holds: an echoed
+    // argument may carry a newline or a terminal's escape sequence.
+    static int Fail(int code, const QString& message)
+    {
+        const QString line = EscapeControls(tr("sinuvel: %1").arg(message)) + QLatin1Char('\n');
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        return code;
+    }
+
+    // Text on standard output, checked: a full disk or a closed pipe is a
+    // failure, not a success with nothing written.
+    static int Print(const QString& text)
+    {
+        QString error;
+        if (!render::WriteDescriptor(STDOUT_FILENO, text.toLocal8Bit(), &error))
+            return Fail(kNotWritten, tr("write error: %1").arg(error));
+        return kDone;
+    }
+
+    static QString Quoted(const QString& text)
+    {
+        return tr("'%1'").arg(text);
+    }
+
+    static QString Help()
+    {
+        const auto line = [](const QString& syntax, const QString& description) {
+            return QStringLiteral("  %1 %2\n").arg(syntax, -24).arg(description);
+        };
+        const QString curve = tr("CURVE");
+        const QString file = tr("FILE");
+        return tr("Usage: sinuvel [option]") + QLatin1Char('\n')
+               + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
+               + tr("Options:") + QLatin1Char('\n')
+               + line(QStringLiteral("-h, --help"), tr("show this help"))
+               + line(QStringLiteral("-v, --version"), tr("show the version"))
+               + line(QStringLiteral("--list"), tr("list the curves: name, key and equation"))
+               + line(QStringLiteral("--render ") + curve,
+                      tr("draw the curve named %1 (see --list), with no window").arg(curve))
+               + line(QStringLiteral("--output ") + file,
+                      tr("where to write it, in the format its extension names (%1); - is standard output")
+                          .arg(render::KnownExtensions()))
+               + line(QStringLiteral("--scale N"),
+                      tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
+               + QLatin1Char('\n')
+               + tr("Example: %1").arg(QStringLiteral("sinuvel --render polaire-2 --output polaire-2.png --scale 2"))
+               + QLatin1Char('\n');
+    }
+
+    static int List()
+    {
+        QString lines;
+        for (const curves::Curve& curve : curves::kCatalogue)
+            lines += QStringLiteral("%1  %2  %3\n")
+                         .arg(QString::fromLatin1(curve.name), -16)
+                         .arg(QString::fromLatin1(curve.shortcut), -9)
+                         .arg(curves::Text(curve));
+        return Print(lines);
+    }
+
+    static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
+                      const QCommandLineOption& scale, const QString& name)
+    {
+        const curves::Curve* curve = curves::FindByName(name);
+        if (!curve)
+            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+        const QString file = parser.value(output);
+        if (file.isEmpty())
+            return Fail(kBadUsage, tr("--render needs --output %1").arg(tr("FILE")));
+        const render::OutputFormat* format = render::FormatFor(file);
+        if (!format)
+            return Fail(kBadUsage, tr("%1: unknown extension .%2; the formats known are %3")
+                                       .arg(Quoted(file), render::ExtensionOf(file), render::KnownExtensions()));
+        int factor = 1;
+        if (parser.isSet(scale)) {
+            if (!format->raster)
+                return Fail(kBadUsage, tr("--scale does not apply to %1 files, which are sharp at any size")
+                                           .arg(QLatin1String(format->name)));
+            bool ok = false;
+            factor = parser.value(scale).toInt(&ok);
+            if (!ok || factor < 1 || factor > kMaxScale)
+                return Fail(kBadUsage, tr("scale %1: a whole number from 1 to %2 is expected")
+                                           .arg(Quoted(parser.value(scale)))
+                                           .arg(kMaxScale));
+        }
+        const bool toStandardOutput = file == kStandardOutput;
+        if (toStandardOutput && ::isatty(STDOUT_FILENO))
+            return Fail(kBadUsage, tr("standard output is a terminal: name a file with --output, or redirect it"));
+
+        // Qt's own PNG encoder writes the file; the image plugins, which
+        // QImageWriter would otherwise load all of first, have nothing to add.
+        QCoreApplication::setLibraryPaths({});
+        const render::Document document{render::Picture(*curve), factor, curves::Title(*curve)};
+        QString error;
+        QByteArray bytes;
+        if (!format->encode(document, &bytes, &error))
+            return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
+        if (toStandardOutput) {
+            if (!render::WriteDescriptor(STDOUT_FILENO, bytes, &error))
+                return Fail(kNotWritten, tr("write error: %1").arg(error));
+        } else if (!render::WriteFile(file, bytes, &error)) {
+            return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
+        }
+        return kDone;
+    }
+};
 
 std::optional<int> RunCommandLine(int argc, char* argv[])
 {
     if (argc <= 1)
         return std::nullopt;
-    // Enough for the parser's arguments and for writing a file; no platform.
-    QCoreApplication app(argc, argv);
-    language::Install();
-
-    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    const QCommandLineOption list(QStringLiteral("list"));
-    const QCommandLineOption renderOption(QStringLiteral("render"), QString(), QStringLiteral("COURBE"));
-    const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FICHIER"));
-    const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
-    QCommandLineParser parser;
-    // -qwindowtitle is one unknown option, not -q -w -i …
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({help, version, list, renderOption, output, scale});
-
-    const QStringList arguments = QCoreApplication::arguments();
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty())
-            return Fail(kBadUsage, CommandLine::tr("unknown option %1; sinuvel --help lists the options")
-                                       .arg(Quoted(Naming(arguments, unknown.first()))));
-        // The other faults: a value given to an option that takes none, or
-        // one missing at the end.
-        if (const QString argument = ValueOnFlag(arguments, {help, version, list}); !argument.isEmpty())
-            return Fail(kBadUsage, QStringLiteral("%1 : cette option ne prend pas de valeur").arg(Quoted(argument)));
-        return Fail(kBadUsage, QStringLiteral("il manque une valeur après %1").arg(Quoted(arguments.last())));
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return Fail(kBadUsage, QStringLiteral("argument inattendu %1").arg(Quoted(parser.positionalArguments().first())));
-
-    if (parser.isSet(help)) {
-        Print(stdout, CommandLine::tr(kHelp));
-        return kDone;
-    }
-    if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("Sinuvel %1\n").arg(QStringLiteral(SINUVEL_VERSION)));
-        return kDone;
-    }
-    if (parser.isSet(list) && parser.isSet(renderOption))
-        return Fail(kBadUsage, QStringLiteral("--list et --render ne vont pas ensemble"));
-    if (parser.isSet(list))
-        return List();
-    if (parser.isSet(renderOption))
-        return Render(parser, output, scale, parser.value(renderOption));
-    return Fail(kBadUsage, QStringLiteral("--output et --scale ne vont qu’avec --render"));
+    return CommandLine::Run(argc, argv);
 }

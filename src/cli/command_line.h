@@ -1,10 +1,17 @@
 // The program's command line: help, version, the list of curves, and a curve
-// rendered to PNG with no window and no display. Links no widgets.
+// rendered to a file or to standard output with no window and no display.
+// Links no widgets.
 #pragma once
 
 #include <optional>
 
 // Handles argv when it holds anything beyond the program's name, and then
-// returns the exit code: 0 done, 2 bad usage, 1 the file could not be
-// written. Without arguments returns nothing: the window is to start.
+// returns the exit code: 0 done, 2 bad usage, 1 the file or standard output
+// could not be written. Every message is one line on standard error.
+// Without options returns nothing: the window is to start.
 std::optional<int> RunCommandLine(int argc, char* argv[]);
+
+// Opens /dev/null, read-only, into whichever of descriptors 0, 1 and 2 is
+// closed, so that the first file the program opens never takes the place of
+// standard output: a write there then fails, as it should.
+void KeepStandardDescriptors();

@@ -1,22 +1,45 @@
 #include "formats.h"
 
+#include "output.h"
 #include "render.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 namespace render {
 
 const std::array<OutputFormat, 1> kOutputFormats = {{
-    {"PNG", "png", WritePng},
+    {"PNG", "png", true, EncodePng},
 }};
 
-const OutputFormat& FormatFor(const QString& fileName)
+QString ExtensionOf(const QString& fileName)
 {
-    const QString suffix = QFileInfo(fileName).suffix();
+    return QFileInfo(fileName).suffix();
+}
+
+const OutputFormat* FormatFor(const QString& fileName)
+{
+    const QString extension = ExtensionOf(fileName);
+    if (extension.isEmpty())
+        return &kOutputFormats.front();
     for (const OutputFormat& format : kOutputFormats)
-        if (suffix.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
-            return format;
-    return kOutputFormats.front();
+        if (extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
+}
+
+QString KnownExtensions()
+{
+    QStringList extensions;
+    for (const OutputFormat& format : kOutputFormats)
+        extensions << QLatin1Char('.') + QLatin1String(format.extension);
+    return extensions.join(QLatin1String(", "));
+}
+
+bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error)
+{
+    QByteArray bytes;
+    return format.encode(document, &bytes, error) && WriteFile(fileName, bytes, error);
 }
 
 } // namespace render

@@ -1,7 +1,9 @@
 // The file formats a picture can be written in, one row each, read by the
-// save dialog's filters and by the command line's --output.
+// save dialog's filters and by the command line's --output. A file's
+// extension names its format.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -9,18 +11,37 @@
 
 namespace render {
 
+// What is written: the picture as drawn, how much a raster format enlarges
+// it, and the title a document format carries.
+struct Document {
+    QImage picture;
+    int scale = 1; // each pixel a scale × scale block; raster formats only
+    QString title;
+};
+
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"
     const char* extension; // without the dot, lower case
-    // Writes the picture to the file, all or nothing: on failure no file is
-    // left behind and `error` (if given) says why.
-    bool (*write)(const QImage& picture, const QString& fileName, QString* error);
+    bool raster;           // made of pixels, so that a scale means something
+    // The file's bytes, made in memory; false with the reason where they
+    // cannot be made.
+    bool (*encode)(const Document& document, QByteArray* bytes, QString* error);
 };
 
 extern const std::array<OutputFormat, 1> kOutputFormats;
 
-// The format the file's extension names, ignoring case; the first of the
-// table (PNG) for any other name.
-const OutputFormat& FormatFor(const QString& fileName);
+// The format the file's extension names, ignoring case: PNG for a name
+// without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.
+const OutputFormat* FormatFor(const QString& fileName);
+
+// The file's extension as typed ("JPG"), empty for none.
+QString ExtensionOf(const QString& fileName);
+
+// Every extension the table knows, for a message: ".png".
+QString KnownExtensions();
+
+// Encodes the document and writes it to the file through WriteFile: all of
+// it or nothing, and on failure `error` says why.
+bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error = nullptr);
 
 } // namespace render

@@ -1,7 +1,9 @@
 #include "render.h"
 
+#include "output.h"
+
+#include <QBuffer>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include <array>
 
@@ -76,21 +78,35 @@ QImage AsTwoColours(const QImage& picture)
     return mono;
 }
 
-bool WritePng(const QImage& picture, const QString& fileName, QString* error)
+bool EncodePng(const Document& document, QByteArray* bytes, QString* error)
 {
+    const QImage picture = Enlarged(document.picture, document.scale);
     // A plot has two colours: as a 1-bit PNG it has the same pixels and is
     // written in a twentieth of the time.
-    const QImage twoColours = AsTwoColours(picture);
-    QSaveFile file(fileName);
-    QImageWriter writer(&file, "png");
+    QImage written = AsTwoColours(picture);
+    if (written.isNull())
+        written = picture;
+    // Set on the image written: the conversion makes a new one.
+    written.setDotsPerMeterX(kDotsPerMetre * document.scale);
+    written.setDotsPerMeterY(kDotsPerMetre * document.scale);
+    bytes->clear();
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
     // Deflate's fastest level: a plot stays under 10 kB, written in half a
     // millisecond rather than two.
     writer.setQuality(80);
-    const bool written = file.open(QIODevice::WriteOnly) && writer.write(twoColours.isNull() ? picture : twoColours)
-                         && file.commit();
-    if (!written && error)
-        *error = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-    return written;
+    if (!writer.write(written)) {
+        if (error)
+            *error = writer.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool WritePng(const QImage& picture, const QString& fileName, QString* error)
+{
+    return Save(kOutputFormats.front(), {picture, 1, {}}, fileName, error);
 }
 
 } // namespace render

@@ -1,10 +1,13 @@
 // The drawing itself, on any canvas: the surface's bounds, the clear, a curve
-// plotted in black, and the picture written as PNG. The window, the command
+// plotted in black, and the picture encoded as PNG. The window, the command
 // line and the benchmark all draw through it.
 #pragma once
 
 #include "curves.h"
+#include "formats.h"
 #include "plot_canvas.h"
+
+#include <QByteArray>
 
 #include <QImage>
 #include <QString>
@@ -35,8 +38,16 @@ QImage Enlarged(const QImage& picture, int factor);
 // two colours; a null image where it has more.
 QImage AsTwoColours(const QImage& picture);
 
-// Writes the picture as a PNG file, all or nothing: on failure no file is
-// left behind and `error` (if given) says why.
+// Pixels per metre at 96 dpi: a picture at scale N claims 96·N dpi, so that
+// it prints at the same size, 18.5 cm for the surface, at every scale.
+inline constexpr int kDotsPerMetre = 3780;
+
+// The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
+// it has two colours, with the printed size of 96·scale dpi.
+bool EncodePng(const Document& document, QByteArray* bytes, QString* error);
+
+// Writes the picture as a PNG file at scale 1 through WriteFile, all or
+// nothing: on failure no file is left behind and `error` (if given) says why.
 bool WritePng(const QImage& picture, const QString& fileName, QString* error = nullptr);
 
 } // namespace render

@@ -1,0 +1,11 @@
+// Text from outside the program (an argument, an environment variable) made
+// safe to echo in a one-line message.
+#pragma once
+
+#include <QString>
+
+// The text with every character that would break the line or drive a
+// terminal written as an escape instead: \n, \r, \t, \x1b for the other
+// control characters, \u2028 for line and paragraph separators and the
+// controls that reorder text.
+QString EscapeControls(const QString& text);
