@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 #include <memory>
@@ -44,6 +45,28 @@ class TestOrca : public QObject {
         return said;
     }
 
+    // The same for a key that opens or closes a window: Orca may log its
+    // release only much later, behind the new window's events, so what is
+    // waited for is what it says.
+    QStringList Press(const QString& key, const QRegularExpression& spoken)
+    {
+        const qsizetype from = orca_.SpokenCount();
+        QProcess xdotool;
+        xdotool.setProcessEnvironment(orca_.Environment());
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) {
+            QTest::qFail("xdotool failed", __FILE__, __LINE__);
+            return {};
+        }
+        const qsizetype at = orca_.WaitForSpoken(spoken, from);
+        const QStringList said = orca_.Spoken().mid(from);
+        if (at < 0)
+            QTest::qFail(qPrintable(key + QStringLiteral(": no \"") + spoken.pattern()
+                                    + QStringLiteral("\" in: ") + said.join(QStringLiteral(" | "))),
+                         __FILE__, __LINE__);
+        return said;
+    }
+
 private slots:
     // The window is a frame named by its caption, and the picture, which has
     // the focus, is an image named after the curve it shows.
@@ -51,6 +74,10 @@ private slots:
     {
         QString error;
         QVERIFY2(orca_.Start({}, &error), qPrintable(error));
+        // The folder last saved into, as the save dialog remembers it.
+        QSettings settings(orca_.Environment().value("XDG_CONFIG_HOME") + "/sinuvel/sinuvel.conf", QSettings::IniFormat);
+        settings.setValue("save/folder", "/proc/self/fdinfo");
+        settings.sync();
         program_ = orca_.Launch(QStringLiteral(SINUVEL), {});
         const qsizetype frame = orca_.WaitForSpoken(Exactly("Sinuvel - v1.05  by Vostrand frame."));
         QVERIFY2(frame >= 0, qPrintable(orca_.Spoken().join(QStringLiteral(" | "))));
@@ -97,6 +124,22 @@ private slots:
             Hears({"KP_Right", "KP_Left", "KP_Enter"}, QRegularExpression("^Polar curve 3 image Polar curve 3: r = "));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
+    }
+
+    // A copy is heard; a save that fails is read out from its message box,
+    // once, and closing the box comes back to the picture.
+    void copyAndAFailedSave()
+    {
+        Hears({"ctrl+c"}, Exactly("notification Picture copied."));
+        // The dialog proposes the folder saved into last, where no file can
+        // be made, not even by root; Return takes what it proposes.
+        Press("ctrl+s", QRegularExpression("^Save picture dialog"));
+        const QStringList said = Press("Return", QRegularExpression("could not be saved"));
+        QCOMPARE(said.filter(QStringLiteral("could not be saved")).size(), 1);
+        QVERIFY2(said.filter(QStringLiteral("could not be saved")).constFirst().startsWith(
+                     "The picture could not be saved to “/proc/self/fdinfo/sinuvel-polaire-3.png”: "),
+                 qPrintable(said.join(u'|')));
+        Press("Return", Exactly("Polar curve 3 image."));
     }
 
     void cleanupTestCase()

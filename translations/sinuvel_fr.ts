@@ -160,6 +160,14 @@
         <source>its extension .%1 names none of the formats known (%2)</source>
         <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
     </message>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>

@@ -47,6 +47,7 @@ PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve s
 void PictureActions::Copy()
 {
     QGuiApplication::clipboard()->setImage(surface_->Picture());
+    emit announce(tr("Picture copied"));
 }
 
 void PictureActions::Save()
@@ -62,6 +63,7 @@ void PictureActions::Save()
     if (const render::OutputFormat* format = render::FormatFor(file)) {
         if (render::Save(*format, {surface_->Picture(), 1, curves::Title(curve)}, file, &error)) {
             Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+            emit announce(tr("Picture saved"));
             return;
         }
     } else {

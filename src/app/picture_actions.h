@@ -44,6 +44,11 @@ public:
     // sinuvel-<curve's name>.png.
     static QString ProposedFile(const curves::Curve& curve);
 
+signals:
+    // What a screen reader is to be told once an action has succeeded; a
+    // failure's message box is read out already.
+    void announce(const QString& text);
+
 private:
     // The standard file dialog, with a filter for each format.
     static QString AskForFile(QWidget* parent, const QString& proposed);

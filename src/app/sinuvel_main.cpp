@@ -68,9 +68,9 @@ TWdMain::TWdMain(QWidget* parent)
     SetUpPanel(*this, Buttons());
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
+    announcer_ = new Announcer(this);
     SetUpActions();
     accessibility::LeaveKeypadToReader(Img1);
-    announcer_ = new Announcer(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -142,6 +142,7 @@ void TWdMain::SetUpActions()
               [this] { RunCommand(kExitEntry); });
 
     pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });
+    connect(pictures_, &PictureActions::announce, announcer_, &Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)
