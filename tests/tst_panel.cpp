@@ -7,6 +7,8 @@
 #include "render.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QTest>
 
 #include <memory>
@@ -165,7 +167,13 @@ private slots:
         QVERIFY(!button->autoRaise());
         QVERIFY(!button->group());
         const QFont font = button->font();
-        QCOMPARE(font.family(), QStringLiteral("Cambria"));
+        // The font the captions are drawn in: Cambria, or where it is
+        // missing its metric-compatible stand-in.
+        const QFontInfo used(font);
+        const bool cambria = QFontDatabase::families().contains(QStringLiteral("Cambria"), Qt::CaseInsensitive);
+        QCOMPARE(used.family(), cambria ? QStringLiteral("Cambria") : QStringLiteral("Caladea"));
+        QCOMPARE(used.pixelSize(), 13);
+        QVERIFY(!used.fixedPitch());
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(!font.fixedPitch());
         QVERIFY(font.resolveMask() & QFont::FamiliesResolved); // its own, not the panel's
