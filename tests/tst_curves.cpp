@@ -284,7 +284,7 @@ private slots:
     {
         QFETCH(int, operation);
         QFETCH(QString, message);
-        volatile double zero = 0.0, huge = 1e308, tiny = 1e-308;
+        volatile double zero = 0.0, huge = 1e308, tiny = 1e-308, notANumber = std::nan("");
         auto faulting = [&](double p) {
             double v = p;
             if (p == 4.0) {
@@ -292,7 +292,7 @@ private slots:
                 case 0: v = zero / zero; break;
                 case 1: v = 1.0 / zero; break;
                 case 2: v = huge * 10.0; break;
-                case 3: return Pixel{ToPixel(std::nan("")), 0};
+                case 3: return Pixel{ToPixel(notANumber), 0};
                 case 4: v = tiny * tiny; break;
                 }
             }

@@ -3,11 +3,16 @@
 #include "sinuvel_main.h"
 #include "testkit.h"
 
+#include "bevel_panel.h"
 #include "contrast.h"
 #include "render.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
 #include <QTest>
+#include <qdrawutil.h>
 
 #include <memory>
 #include <tuple>
@@ -20,6 +25,30 @@ QString Family(int index)
 {
     return CurveOfButton(index).id.family == curves::Family::Cartesian ? QStringLiteral("Equations carthésiennes ")
                                                                         : QStringLiteral("Equations polaires ");
+}
+
+// The bevel as Qt's shade panels draw it, a raised one around a lowered
+// one, to compare the panel's own drawing with.
+class ShadePanel : public BevelPanel {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), palette(), false, 1);
+        qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), true, 1);
+    }
+};
+
+// A panel of `like`'s size, background and palette, with nothing in it, as
+// it shows on the screen.
+template <class Panel>
+QImage Drawn(const BevelPanel& like, const QPalette& palette)
+{
+    Panel panel;
+    panel.resize(like.size());
+    panel.setAutoFillBackground(like.autoFillBackground());
+    panel.setPalette(palette);
+    return panel.grab().toImage();
 }
 
 } // namespace
@@ -113,6 +142,35 @@ private slots:
         QCOMPARE(QList<int>({face.red(), face.green(), face.blue()}), QList<int>({255, 250, 234}));
     }
 
+    // Each panel's bevel has the very pixels of the shade panels it stands
+    // for, under any theme's colours, translucent ones too.
+    void bevelAsShadePanels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");
+        for (const char* name : {"Pa0", "Pa1", "Pa2"})
+            QTest::newRow(name) << name << QColor() << QColor();
+        QTest::newRow("Pa1, dark theme") << "Pa1" << QColor(0x4a, 0x4a, 0x4a) << QColor(0x10, 0x10, 0x10);
+        QTest::newRow("Pa0, translucent") << "Pa0" << QColor(255, 255, 255, 160) << QColor(0, 0, 40, 96);
+    }
+    void bevelAsShadePanels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        auto* panel = window_->findChild<BevelPanel*>(name);
+        QVERIFY(panel);
+        QPalette palette = panel->palette();
+        if (light.isValid()) {
+            palette.setColor(QPalette::Light, light);
+            palette.setColor(QPalette::Dark, dark);
+        }
+        const QImage drawn = Drawn<BevelPanel>(*panel, palette);
+        QCOMPARE(drawn.size(), panel->size());
+        QCOMPARE(drawn, Drawn<ShadePanel>(*panel, palette));
+    }
+
     void labels_data()
     {
         QTest::addColumn<QString>("name");
@@ -165,7 +223,13 @@ private slots:
         QVERIFY(!button->autoRaise());
         QVERIFY(!button->group());
         const QFont font = button->font();
-        QCOMPARE(font.family(), QStringLiteral("Cambria"));
+        // The font the captions are drawn in: Cambria, or where it is
+        // missing its metric-compatible stand-in.
+        const QFontInfo used(font);
+        const bool cambria = QFontDatabase::families().contains(QStringLiteral("Cambria"), Qt::CaseInsensitive);
+        QCOMPARE(used.family(), cambria ? QStringLiteral("Cambria") : QStringLiteral("Caladea"));
+        QCOMPARE(used.pixelSize(), 13);
+        QVERIFY(!used.fixedPitch());
         QCOMPARE(font.pixelSize(), 13);
         QVERIFY(!font.fixedPitch());
         QVERIFY(font.resolveMask() & QFont::FamiliesResolved); // its own, not the panel's

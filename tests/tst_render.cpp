@@ -60,6 +60,19 @@ bool Put(const QString& file, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// Sample i (t = i · 0.0001) lands on pixel (i + 1, 0) until the fourth, whose
+// Y no integer holds: the curve's own arithmetic raises nothing, only the
+// rounding into a pixel does. That sample's X is `farYAtX`.
+volatile double farY = 1e300;
+double farYAtX = 0;
+curves::CartesianPoint FarY(double t)
+{
+    if (t > 0.00025)
+        return {farYAtX, farY};
+    return {t * 10000.0 + 1.0 - 349.0, -349.0};
+}
+const curves::Curve kFarYCurve = {{curves::Family::Cartesian, 0}, 1, curves::kTwoPi, FarY, nullptr, "test", "", ""};
+
 } // namespace
 
 class TestRender : public QObject {
@@ -204,6 +217,32 @@ private slots:
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)
             partial.setPixel(x, 0, qRgb(0, 0, 0));
+        QCOMPARE(canvas.Picture(), partial);
+    }
+
+    // A fault in rounding the second coordinate is seen at its own sample,
+    // whether the first lies on the surface or not.
+    void roundingFaultKeepsThePointsBeforeIt_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("on the surface") << 4.0 - 349.0;
+        QTest::newRow("off the surface") << 1e6;
+    }
+    void roundingFaultKeepsThePointsBeforeIt()
+    {
+        QFETCH(double, x);
+        farYAtX = x;
+        PlotCanvas canvas(curves::kSurfaceSize);
+        QString raised;
+        try {
+            render::Draw(canvas, kFarYCurve);
+        } catch (const curves::FloatingPointError& e) {
+            raised = e.what();
+        }
+        QCOMPARE(raised, QStringLiteral("Invalid floating point operation"));
+        QImage partial = CreamSurface();
+        for (int px = 1; px <= 3; ++px)
+            partial.setPixel(px, 0, qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), partial);
     }
 

@@ -5,10 +5,13 @@
 #include "dispatch.h"
 #include "startup.h"
 
+#include <QImageReader>
+#include <QPixmap>
 #include <QProcess>
 #include <QTest>
 
 #include <climits>
+#include <cstring>
 #include <memory>
 
 class TestWindow : public WindowTest {
@@ -57,6 +60,27 @@ private slots:
         const QIcon icon = WindowIcon();
         QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         QVERIFY(!icon.pixmap(16).toImage().allGray());
+    }
+
+    // Each size byte for byte as its PNG, decoded when the program is built,
+    // would be were it decoded at start-up.
+    void windowIconAsItsPng_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int size : {16, 24, 32, 48, 64})
+            QTest::addRow("%d", size) << size;
+    }
+    void windowIconAsItsPng()
+    {
+        QFETCH(int, size);
+        QImageReader reader(QStringLiteral(WINDOW_ICON_PNG).arg(size), "png");
+        const QImage decoded = QPixmap::fromImage(reader.read()).toImage();
+        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
+        const QImage shown = WindowIcon().pixmap(size).toImage();
+        QCOMPARE(shown.size(), QSize(size, size));
+        QCOMPARE(shown.format(), decoded.format());
+        QCOMPARE(shown.bytesPerLine(), decoded.bytesPerLine());
+        QVERIFY2(std::memcmp(shown.constBits(), decoded.constBits(), decoded.sizeInBytes()) == 0, "pixels differ");
     }
 
     void startsWithPolarTwo()

@@ -5,6 +5,7 @@
 #include "curves.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
 
@@ -14,7 +15,15 @@ QFont ButtonFont()
 {
     QFont font;
     // Caladea is the metric-compatible stand-in that Debian ships for Cambria.
-    font.setFamilies({QStringLiteral("Cambria"), QStringLiteral("Caladea")});
+    // Asked for a family it lacks, fontconfig first sorts every fallback, so
+    // where Cambria is missing the stand-in is asked for alone. (hasFamily()
+    // would ask fontconfig for the family's aliases, which costs as much.)
+    const QString cambria = QStringLiteral("Cambria"), caladea = QStringLiteral("Caladea");
+    const QStringList installed = QFontDatabase::families();
+    if (!installed.contains(cambria, Qt::CaseInsensitive) && installed.contains(caladea, Qt::CaseInsensitive))
+        font.setFamilies({caladea});
+    else
+        font.setFamilies({cambria, caladea});
     font.setPixelSize(13);
     font.setFixedPitch(false);
     // The captions are digits and "Sortie": no glyph needs another font, and

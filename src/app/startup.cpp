@@ -3,10 +3,11 @@
 #include "escape.h"
 #include "language.h"
 #include "version.h"
+#include "window_icon_pixels.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 
@@ -118,14 +119,12 @@ void ConfigureApplication()
 
 QIcon WindowIcon()
 {
-    // Read as PNG by name: a reader left to detect the format, QPixmap(path)
-    // and QIcon::addFile all load every image plugin first, at start-up.
+    // Decoded at build time: each size's pixels are in the program, and only
+    // become a pixmap here.
     QIcon icon;
-    for (const int size : {SINUVEL_WINDOW_ICON_SIZES}) {
-        QImageReader reader(QStringLiteral(":/icons/%1/" SINUVEL_APP_ID ".png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
+    for (const window_icon::Image& image : window_icon::kImages)
+        icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
+                                                 image.height, image.width * 4, image.format)));
     return icon;
 }
 

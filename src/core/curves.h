@@ -39,9 +39,15 @@ inline constexpr int kTrappedFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
 [[noreturn]] void ThrowFault(int raised);
 
-// The flags raised since they were last cleared, of those trapped.
-inline int RaisedFaults()
+// The flags raised since they were last cleared, of those trapped, read
+// once `pixel` is computed. The compiler sees no tie between arithmetic and
+// the flags: a rounding that is one instruction rather than a library call
+// it would move past the read, to where the pixel is used, and a fault in it
+// would go unseen. An empty volatile asm that takes the pixel ties them: the
+// pixel must be computed before it, and the read, volatile too, stays after.
+inline int RaisedFaults(Pixel pixel)
 {
+    asm volatile("" : : "r"(pixel.x), "r"(pixel.y));
 #if defined(__x86_64__)
     // Double arithmetic on x86-64 runs on SSE only, whose flags are in MXCSR
     // at the same bits as FE_*. fetestexcept also reads the x87 status word,
@@ -53,9 +59,9 @@ inline int RaisedFaults()
 #endif
 }
 
-inline void ThrowIfFaulted()
+inline void ThrowIfFaulted(Pixel pixel)
 {
-    if (const int raised = RaisedFaults()) [[unlikely]]
+    if (const int raised = RaisedFaults(pixel)) [[unlikely]]
         ThrowFault(raised);
 }
 
@@ -77,7 +83,7 @@ void Sweep(double first, double step, double last, PixelAt pixelAt, Plot plot)
     do {
         const Pixel pixel = pixelAt(p);
         if constexpr (check == FaultCheck::On)
-            ThrowIfFaulted();
+            ThrowIfFaulted(pixel);
         plot(pixel);
         p += step;
     } while (!(p > last));
