@@ -24,5 +24,6 @@ ensure_packages() {
 
 # What building and running the program needs.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin)
-# What the tests in a real X server and the install and package checks need.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-x11 at-spi2-core python3-pyatspi lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland)
+# What the tests in a real X server and the install and package checks need,
+# and the viewers that draw the PDF and SVG files for the export tests.
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-x11 at-spi2-core python3-pyatspi lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland poppler-utils librsvg2-bin)

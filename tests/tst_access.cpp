@@ -216,6 +216,8 @@ private slots:
         QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
         QTest::newRow("upper-case extension") << "polaire.PNG" << "polaire.PNG" << -1 << "";
         QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
+        QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
+        QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
         QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
         QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
         QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
@@ -248,7 +250,13 @@ private slots:
         }
 
         QStringList left{"old.png", "regular"};
-        if (!savedAs.isEmpty()) {
+        if (savedAs.endsWith(QLatin1String(".pdf"))) {
+            QVERIFY(Contents(dir.filePath(savedAs)).startsWith("%PDF-"));
+            left << savedAs;
+        } else if (savedAs.endsWith(QLatin1String(".svg"))) {
+            QVERIFY(Contents(dir.filePath(savedAs)).contains("<svg"));
+            left << savedAs;
+        } else if (!savedAs.isEmpty()) {
             QCOMPARE(QImage(dir.filePath(savedAs), "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
             if (!left.contains(savedAs))
                 left << savedAs;
