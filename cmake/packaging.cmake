@@ -39,8 +39,9 @@ Twelve buttons draw parametric curves x(t), y(t), among them Lissajous-like
 figures, and nine draw polar curves r(theta): roses and spirals. Each press
 clears the surface and plots its curve in black, one pixel per sample.
 .
-Every curve also has its key, the picture can be copied or saved as PNG,
-and the command line renders any curve to a PNG file without a display.
+Every curve also has its key, the picture can be copied, printed at its
+true size or saved as PNG, PDF or SVG, and the command line renders any
+curve to any of these without a display.
 The program speaks English and French, as the user's language says.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -10,10 +10,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QProcess>
 #include <QSettings>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +41,36 @@ QByteArray Contents(const QString& file)
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// What a tool of poppler's says of a file, or nothing if it fails.
+std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// While it lives, answers every message box shown with OK and keeps its
+// text.
+class MessageBoxWatch {
+public:
+    MessageBoxWatch()
+    {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts << box->text();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        poll_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QTimer poll_;
+};
 
 // Forgets the folder the save dialog remembers.
 void ForgetSettings()
@@ -258,11 +294,13 @@ private slots:
     {
         QCOMPARE(window_->Img1->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = window_->Img1->actions();
-        QCOMPARE(actions.size(), 2);
+        QCOMPARE(actions.size(), 3);
         QCOMPARE(actions[0]->text(), QStringLiteral("Copy picture"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(actions[1]->text(), QStringLiteral("Save picture…"));
         QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(actions[2]->text(), QStringLiteral("Print…"));
+        QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 
     // The file proposed: named after the curve, in the pictures folder where
@@ -301,6 +339,8 @@ private slots:
         QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
         QTest::newRow("upper-case extension") << "polaire.PNG" << "polaire.PNG" << -1 << "";
         QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
+        QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
+        QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
         QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
         QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
         QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
@@ -333,7 +373,13 @@ private slots:
         }
 
         QStringList left{"old.png", "regular"};
-        if (!savedAs.isEmpty()) {
+        if (savedAs.endsWith(QLatin1String(".pdf"))) {
+            QVERIFY(Contents(dir.filePath(savedAs)).startsWith("%PDF-"));
+            left << savedAs;
+        } else if (savedAs.endsWith(QLatin1String(".svg"))) {
+            QVERIFY(Contents(dir.filePath(savedAs)).contains("<svg"));
+            left << savedAs;
+        } else if (!savedAs.isEmpty()) {
             QCOMPARE(QImage(dir.filePath(savedAs), "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
             if (!left.contains(savedAs))
                 left << savedAs;
@@ -368,6 +414,97 @@ private slots:
         QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).sync();
         QVERIFY2(Contents(config_.filePath("sinuvel/sinuvel.conf")).contains(dir.path().toUtf8()),
                  qPrintable(config_.filePath("sinuvel/sinuvel.conf")));
+    }
+
+    // Ctrl+P, printed to a PDF file in place of a printer: one page of the
+    // paper chosen, the document named after the curve, the picture as
+    // vector runs (no image) with its caption, at its true size centred on
+    // the page with its corner on a whole 1/96 inch, or scaled down as a
+    // whole where the paper is too small. Cancelled, nothing happens; failed,
+    // a message box says where.
+    void print_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QString>("outcome"); // "true size", "scaled down", "cancelled" or "failed"
+        QTest::newRow("A4 portrait") << int(QPageSize::A4) << int(QPageLayout::Portrait) << "true size";
+        QTest::newRow("Letter landscape") << int(QPageSize::Letter) << int(QPageLayout::Landscape) << "true size";
+        QTest::newRow("A5 landscape") << int(QPageSize::A5) << int(QPageLayout::Landscape) << "scaled down";
+        QTest::newRow("cancelled") << int(QPageSize::A4) << int(QPageLayout::Portrait) << "cancelled";
+        QTest::newRow("failed") << int(QPageSize::A4) << int(QPageLayout::Portrait) << "failed";
+    }
+    void print()
+    {
+        QFETCH(int, page);
+        QFETCH(int, orientation);
+        QFETCH(QString, outcome);
+        if (QStandardPaths::findExecutable("pdftocairo").isEmpty())
+            QSKIP("poppler-utils is not installed");
+        QTemporaryDir dir;
+        QFile regular(dir.filePath("regular"));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+        const QString pdf = dir.filePath(outcome == QLatin1String("failed") ? "regular/printed.pdf" : "printed.pdf");
+        QString docName;
+        window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
+            docName = printer.docName();
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            printer.setPageSize(QPageSize(QPageSize::PageSizeId(page)));
+            printer.setPageOrientation(QPageLayout::Orientation(orientation));
+            return outcome != QLatin1String("cancelled");
+        });
+        window_->RunCommand(15); // polar curve 4
+        MessageBoxWatch boxes;
+
+        QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+
+        QCOMPARE(docName, curves::Title(CurveOfButton(15)));
+        QCOMPARE(Picture(), ExpectedPolar(4));
+        if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("failed")) {
+            QVERIFY(!QFile::exists(pdf));
+            QTRY_COMPARE(boxes.texts.size(), outcome == QLatin1String("failed") ? 1 : 0);
+            if (!boxes.texts.isEmpty())
+                QVERIFY2(boxes.texts[0].contains(pdf), qPrintable(boxes.texts[0]));
+            return;
+        }
+        QCOMPARE(boxes.texts, QStringList());
+
+        // The paper, in points and in 1/96 inch.
+        const QSizeF points = QPageLayout(QPageSize(QPageSize::PageSizeId(page)), QPageLayout::Orientation(orientation),
+                                          QMarginsF())
+                                  .fullRectPoints()
+                                  .size();
+        const QString info = Poppler("pdfinfo", {pdf}).value_or(QString());
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Page size:       %1 x %2 pts").arg(points.width()).arg(points.height())),
+                 qPrintable(info));
+        const QString images = Poppler("pdfimages", {"-list", pdf}).value_or(QString());
+        QCOMPARE(images.count(u'\n'), 2); // the heading lines, no image
+        const QString text = Poppler("pdftotext", {pdf, "-"}).value_or(QString()).simplified();
+        QVERIFY2(text.contains(curves::Text(CurveOfButton(15)).simplified()), qPrintable(text));
+
+        // Drawn at 96 dpi, the cream square is the picture.
+        QVERIFY(Poppler("pdftocairo", {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf,
+                                       dir.filePath("page")}));
+        QImage drawn = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
+        drawn.setColorSpace(QColorSpace());
+        QRect square;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (drawn.pixel(x, y) == qRgb(255, 251, 240))
+                    square |= QRect(x, y, 1, 1);
+        const QSizeF paper = points * 96 / 72;
+        if (outcome == QLatin1String("true size")) {
+            const QRect centred(qRound((paper.width() - 700) / 2), qRound((paper.height() - 700) / 2), 700, 700);
+            QCOMPARE(square, centred);
+            QCOMPARE(drawn.copy(square), ExpectedPolar(4));
+        } else {
+            QCOMPARE(square.width(), square.height());
+            QVERIFY2(square.width() < 700 && square.width() > 500, qPrintable(QString::number(square.width())));
+            QVERIFY(std::abs(square.center().x() - paper.width() / 2) <= 1);
+            QVERIFY(square.bottom() < paper.height());
+        }
     }
 };
 

@@ -192,8 +192,14 @@ private slots:
                                         << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
                                            << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
-                                              ".png\n"
+                                              ".png, .pdf, .svg\n"
                                            << -1 << 1;
+        QTest::newRow("scale with a PDF")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.pdf", "--scale", "2"} << 2
+            << "sinuvel: --scale does not apply to PDF files, which are sharp at any size\n" << -1 << 1;
+        QTest::newRow("scale 1 with an SVG")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.SVG", "--scale", "1"} << 2
+            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n" << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
                                       << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
         // Echoed as escapes: raw, the newline would split the message and
@@ -278,6 +284,35 @@ private slots:
             QCOMPARE(fields.value(1).trimmed(), QString::fromLatin1(curve.shortcut));
             QVERIFY(lines[i].endsWith(curves::Text(curve)));
         }
+    }
+
+    // PDF and SVG from the command line's application, which has no
+    // fonts: drawn at 96 dpi, each is the picture.
+    void vectorFiles_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("draw"); // the tool and its options, the file and the PNG to write follow
+        QTest::newRow("PDF") << "pdf" << QStringList{"pdftocairo", "-png", "-r", "96", "-antialias", "none", "-singlefile"};
+        QTest::newRow("SVG") << "svg" << QStringList{"rsvg-convert", "--output"};
+    }
+    void vectorFiles()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QStringList, draw);
+        if (QStandardPaths::findExecutable(draw[0]).isEmpty())
+            QSKIP(qPrintable(draw[0] + " is not installed"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath("polaire-4." + extension);
+        const Outcome outcome = Run({"--render", "polaire-4", "--output", file});
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.code, 0);
+        QProcess tool;
+        if (extension == QLatin1String("pdf"))
+            tool.start(draw[0], draw.mid(1) + QStringList{file, dir.filePath("drawn")});
+        else
+            tool.start(draw[0], draw.mid(1) + QStringList{dir.filePath("drawn.png"), file});
+        QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);
+        QVERIFY(IsEnlarged(QImage(dir.filePath("drawn.png")), ExpectedForButton(15), 1));
     }
 
     // A picture is written by Qt's own PNG encoder: no image plugin is

@@ -3,6 +3,7 @@
 // checked writing of files.
 #include "file_limit.h"
 #include "output.h"
+#include "page.h"
 #include "surface.h"
 #include "render.h"
 #include "pictures.h"
@@ -391,6 +392,36 @@ private slots:
         }
         const QStringList left = existing || written ? QStringList{"picture.png"} : QStringList{};
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), left);
+    }
+
+    // Where a print puts the picture, in 1/96 inch: at its true size centred
+    // on the paper, its corner on a whole unit; inside the printable area,
+    // scaled down as a whole where that area is too small for the picture
+    // and its caption.
+    void placeOnPage_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QRectF>("printable");
+        QTest::addColumn<QRectF>("picture");
+        const QSizeF a4 = QSizeF(595, 842) * 96 / 72;
+        QTest::newRow("A4") << a4 << QRectF(QPointF(13.3, 13.3), a4 - QSizeF(26.6, 26.6)) << QRectF(47, 211, 700, 700);
+        QTest::newRow("narrower than the picture")
+            << QSizeF(600, 900) << QRectF(10, 10, 580, 880) << QRectF(10, 160, 580, 580);
+        QTest::newRow("too short for the caption")
+            << QSizeF(1000, 720) << QRectF(0, 0, 1000, 720) << QRectF(156, 0, 688, 688);
+        QTest::newRow("printable area off centre")
+            << QSizeF(800, 1100) << QRectF(100, 0, 700, 1100) << QRectF(100, 200, 700, 700);
+    }
+    void placeOnPage()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(QRectF, printable);
+        QFETCH(QRectF, picture);
+        const render::PagePlace place = render::PlaceOnPage(paper, printable, 700, 20);
+        QCOMPARE(place.picture, picture);
+        QCOMPARE(place.caption.top(), picture.bottom() + render::kCaptionGap);
+        QVERIFY(printable.contains(place.caption));
+        QCOMPARE(place.caption.center().x(), picture.center().x());
     }
 
     // A path under a regular file cannot be written, even by root: the

@@ -128,6 +128,13 @@
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>le PDF n’a pas pu être dessiné</translation>
+    </message>
+</context>
+<context>
     <name>Panel</name>
     <message>
         <source>Quit</source>
@@ -167,6 +174,17 @@
     <message>
         <source>Picture saved</source>
         <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
+    </message>
+</context>
+<context>
+    <name>Print</name>
+    <message>
+        <source>The picture could not be printed on “%1”.</source>
+        <translation>L’image n’a pas pu être imprimée sur « %1 ».</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,8 @@ QSettings Settings()
 } // namespace
 
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
-    : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile)
+    : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
+      printerQuestion_(print::AskWithDialog)
 {
     const auto add = [this](const QString& text, const QList<QKeySequence>& keys, void (PictureActions::*run)()) {
         auto* action = new QAction(text, window_);
@@ -41,6 +42,8 @@ PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve s
                 &PictureActions::Copy);
     save_ = add(tr("Save picture…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
                 &PictureActions::Save);
+    print_ = add(tr("Print…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence::Print),
+                 &PictureActions::Print);
     surface_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -74,9 +77,19 @@ void PictureActions::Save()
                          tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
 }
 
+void PictureActions::Print()
+{
+    print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
+}
+
 void PictureActions::SetFileQuestion(FileQuestion question)
 {
     fileQuestion_ = std::move(question);
+}
+
+void PictureActions::SetPrinterQuestion(print::PrinterQuestion question)
+{
+    printerQuestion_ = std::move(question);
 }
 
 QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)

@@ -1,9 +1,10 @@
 // The picture's own commands, over the surface that shows it: copy it to the
-// clipboard, save it to a file in any of render's formats. Each is a QAction with its keys, offered on
+// clipboard, save it to a file in any of render's formats, print it. Each is a QAction with its keys, offered on
 // the surface's context menu and across the whole window.
 #pragma once
 
 #include "curves.h"
+#include "picture_print.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,7 @@ public:
 
     QAction* CopyAction() const { return copy_; }
     QAction* SaveAction() const { return save_; }
+    QAction* PrintAction() const { return print_; }
 
     // Puts the picture on the clipboard, pixel for pixel.
     void Copy();
@@ -38,7 +40,13 @@ public:
     // no file. The folder saved into is remembered, across runs too.
     void Save();
 
+    // Asks which printer and how, and prints the picture at its true size
+    // with its curve's name and equation; see print::PrintPicture.
+    void Print();
+
     void SetFileQuestion(FileQuestion question);
+    // The standard print dialog unless replaced.
+    void SetPrinterQuestion(print::PrinterQuestion question);
 
     // <the folder last saved into, else Pictures, else home>/
     // sinuvel-<curve's name>.png.
@@ -57,6 +65,8 @@ private:
     PlotImage* surface_;
     ShownCurve shown_;
     FileQuestion fileQuestion_;
+    print::PrinterQuestion printerQuestion_;
     QAction* copy_;
     QAction* save_;
+    QAction* print_;
 };

@@ -58,7 +58,7 @@ public:
     // The panel entry of the curve on the surface.
     int ShownEntry() const { return shownEntry_; }
 
-    // Copy and save, on the surface's context menu and the window's keys.
+    // Copy, save and print, on the surface's context menu and the window's keys.
     PictureActions& Pictures() const { return *pictures_; }
 
 protected:

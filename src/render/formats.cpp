@@ -2,14 +2,17 @@
 
 #include "output.h"
 #include "render.h"
+#include "vector.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 namespace render {
 
-const std::array<OutputFormat, 1> kOutputFormats = {{
+const std::array<OutputFormat, 3> kOutputFormats = {{
     {"PNG", "png", true, EncodePng},
+    {"PDF", "pdf", false, EncodePdf},
+    {"SVG", "svg", false, EncodeSvg},
 }};
 
 QString ExtensionOf(const QString& fileName)

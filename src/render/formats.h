@@ -28,7 +28,7 @@ struct OutputFormat {
     bool (*encode)(const Document& document, QByteArray* bytes, QString* error);
 };
 
-extern const std::array<OutputFormat, 1> kOutputFormats;
+extern const std::array<OutputFormat, 3> kOutputFormats;
 
 // The format the file's extension names, ignoring case: PNG for a name
 // without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.
@@ -37,7 +37,7 @@ const OutputFormat* FormatFor(const QString& fileName);
 // The file's extension as typed ("JPG"), empty for none.
 QString ExtensionOf(const QString& fileName);
 
-// Every extension the table knows, for a message: ".png".
+// Every extension the table knows, for a message: ".png, .pdf, .svg".
 QString KnownExtensions();
 
 // Encodes the document and writes it to the file through WriteFile: all of

@@ -1,0 +1,192 @@
+// The vector formats, PDF and SVG: drawn by the tools people view them with,
+// pixel for pixel the PNG at the same scale, for every curve; small; with
+// their title and their printed size.
+#include "formats.h"
+#include "pictures.h"
+#include "render.h"
+#include "vector.h"
+
+#include <QColorSpace>
+#include <QFile>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+// Runs a tool; its standard output, or nothing where it fails.
+std::optional<QByteArray> Tool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
+}
+
+QImage Read(const QString& file)
+{
+    QImage image = QImageReader(file).read().convertToFormat(QImage::Format_RGB32);
+    image.setColorSpace(QColorSpace());
+    return image;
+}
+
+const render::OutputFormat& Format(const char* extension)
+{
+    return *render::FormatFor(QStringLiteral("x.") + QLatin1String(extension));
+}
+
+// The picture's runs of black pixels, counted here on their own.
+int BlackRuns(const QImage& picture)
+{
+    int runs = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(0, 0, 0) && (x == 0 || picture.pixel(x - 1, y) != qRgb(0, 0, 0)))
+                ++runs;
+    return runs;
+}
+
+} // namespace
+
+class TestExport : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString Saved(const curves::Curve& curve, const char* extension, int scale = 1)
+    {
+        const QString file = dir_.filePath(QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(
+            QLatin1String(extension)));
+        QString error;
+        if (!render::Save(Format(extension), {render::Picture(curve), scale, curves::Title(curve)}, file, &error))
+            qWarning("%s", qPrintable(error));
+        return file;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (const char* tool : {"pdftocairo", "pdfinfo", "pdfimages", "rsvg-convert"})
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed (poppler-utils, librsvg2-bin)").arg(tool)));
+    }
+
+    // Each row of the table, read from its extension.
+    void formatTable_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("raster");
+        QTest::newRow("png") << "a.png" << "PNG" << true;
+        QTest::newRow("pdf") << "a.pdf" << "PDF" << false;
+        QTest::newRow("PDF") << "a.PDF" << "PDF" << false;
+        QTest::newRow("svg") << "a.svg" << "SVG" << false;
+        QTest::newRow("Svg") << "a.Svg" << "SVG" << false;
+        QTest::newRow("none") << "-" << "PNG" << true;
+        QTest::newRow("svgz") << "a.svgz" << "" << false;
+        QTest::newRow("eps") << "a.eps" << "" << false;
+    }
+    void formatTable()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, format);
+        QFETCH(bool, raster);
+        const render::OutputFormat* found = render::FormatFor(file);
+        QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
+        if (found)
+            QCOMPARE(found->raster, raster);
+        QCOMPARE(render::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
+    }
+
+    // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no
+    // smoothing, each is the PNG at scale N.
+    void exactAtAnySize_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<int>("scale");
+        for (int i = 0; i < int(curves::kCatalogue.size()); ++i)
+            for (const char* extension : {"pdf", "svg"})
+                for (const int scale : {1, 3})
+                    QTest::addRow("%s %s at %d", curves::kCatalogue[i].name, extension, scale)
+                        << i << QString::fromLatin1(extension) << scale;
+    }
+    void exactAtAnySize()
+    {
+        QFETCH(int, entry);
+        QFETCH(QString, extension);
+        QFETCH(int, scale);
+        const curves::Curve& curve = curves::kCatalogue[std::size_t(entry)];
+        const QString vector = Saved(curve, qPrintable(extension));
+        const QString drawn = vector + QStringLiteral(".drawn");
+        if (extension == QLatin1String("pdf"))
+            QVERIFY(Tool("pdftocairo", {"-png", "-r", QString::number(96 * scale), "-antialias", "none", "-singlefile",
+                                        vector, drawn}));
+        else
+            QVERIFY(Tool("rsvg-convert", {"--zoom", QString::number(scale), "--output", drawn + ".png", vector}));
+        QCOMPARE(Read(drawn + ".png"), Read(Saved(curve, "png", scale)));
+    }
+
+    // One rectangle per run of black pixels: the SVG has no more shapes than
+    // runs, the PDF of the densest curves stays within 5 × the PNG.
+    void sizesStaySmall_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("Cartesian 11") << 10;
+        QTest::newRow("polar 9") << 20;
+        QTest::newRow("Cartesian 1") << 0;
+    }
+    void sizesStaySmall()
+    {
+        QFETCH(int, entry);
+        const curves::Curve& curve = curves::kCatalogue[std::size_t(entry)];
+        const qint64 png = QFile(Saved(curve, "png")).size();
+        QVERIFY2(QFile(Saved(curve, "pdf")).size() <= 5 * png, qPrintable(QString::number(png)));
+        QFile svg(Saved(curve, "svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray text = svg.readAll();
+        const int shapes = int(text.count("<rect") + text.count("<path") + text.count("<polygon"));
+        QVERIFY(shapes <= BlackRuns(render::Picture(curve)));
+    }
+
+    // Both carry the curve's title; the PDF is one page of 525 points (700
+    // pixels at 96 dpi) holding no image, the SVG 700 CSS pixels with crisp
+    // edges.
+    void documents()
+    {
+        const curves::Curve& curve = CurveOfButton(15);
+        const QString pdf = Saved(curve, "pdf");
+        const QString info = QString::fromUtf8(Tool("pdfinfo", {pdf}).value_or(QByteArray()));
+        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(curves::Title(curve)) + "\n")),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Page size:       525 x 525 pts")), qPrintable(info));
+        QCOMPARE(Tool("pdfimages", {"-list", pdf}).value_or(QByteArray()).count('\n'), 2);
+
+        QFile svg(Saved(curve, "svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QStringLiteral("svg"));
+        QCOMPARE(xml.namespaceUri(), QStringLiteral("http://www.w3.org/2000/svg"));
+        const QXmlStreamAttributes root = xml.attributes();
+        QCOMPARE(root.value("width"), QStringLiteral("700"));
+        QCOMPARE(root.value("height"), QStringLiteral("700"));
+        QCOMPARE(root.value("viewBox"), QStringLiteral("0 0 700 700"));
+        QCOMPARE(root.value("shape-rendering"), QStringLiteral("crispEdges"));
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QStringLiteral("title"));
+        QCOMPARE(xml.readElementText(), curves::Title(curve));
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestExport)
+#include "tst_export.moc"
