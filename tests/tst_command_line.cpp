@@ -3,6 +3,7 @@
 #include "pictures.h"
 
 #include <QDir>
+#include <QKeySequence>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -281,7 +282,7 @@ private slots:
             const curves::Curve& curve = CurveOfButton(i);
             const QStringList fields = lines[i].split(QLatin1String("  "), Qt::SkipEmptyParts);
             QCOMPARE(fields.value(0).trimmed(), QString::fromLatin1(curve.name));
-            QCOMPARE(fields.value(1).trimmed(), QString::fromLatin1(curve.shortcut));
+            QCOMPARE(fields.value(1).trimmed(), QKeySequence(curve.key).toString(QKeySequence::PortableText));
             QVERIFY(lines[i].endsWith(curves::Text(curve)));
         }
     }

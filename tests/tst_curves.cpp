@@ -218,12 +218,13 @@ private slots:
 
     void namesKeysAndTextsAreDistinct()
     {
-        QSet<QString> names, keys, texts;
+        QSet<QString> names, texts;
+        QSet<int> keys;
         for (const Curve& curve : kCatalogue) {
             const QString name = QString::fromLatin1(curve.name);
-            QVERIFY(!name.isEmpty() && !QString(curve.shortcut).isEmpty());
+            QVERIFY(!name.isEmpty() && curve.key.key() != Qt::Key_unknown);
             names.insert(name);
-            keys.insert(QString::fromLatin1(curve.shortcut));
+            keys.insert(curve.key.toCombined());
             texts.insert(Text(curve));
             QCOMPARE(FindByName(name), &curve);
         }

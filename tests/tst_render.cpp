@@ -72,7 +72,7 @@ curves::CartesianPoint FarY(double t)
         return {farYAtX, farY};
     return {t * 10000.0 + 1.0 - 349.0, -349.0};
 }
-const curves::Curve kFarYCurve = {{curves::Family::Cartesian, 0}, 1, curves::kTwoPi, FarY, nullptr, "test", "", ""};
+const curves::Curve kFarYCurve = {{curves::Family::Cartesian, 0}, 1, curves::kTwoPi, FarY, nullptr, "test", {}, ""};
 
 } // namespace
 

@@ -91,7 +91,7 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
         const bool curve = i < curves::kCurveCount;
-        const QKeySequence key = curve ? QKeySequence(QString::fromLatin1(curves::kCatalogue[i].shortcut))
+        const QKeySequence key = curve ? QKeySequence(curves::kCatalogue[i].key)
                                        : QKeySequence(Qt::CTRL | Qt::Key_Q);
         accessibility::SetPressKey(button, key);
         if (curve) {

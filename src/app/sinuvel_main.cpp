@@ -131,7 +131,7 @@ void TWdMain::SetUpActions()
     const int count = int(curves::kCurveCount);
     for (const curves::Curve& curve : curves::kCatalogue) {
         const int entry = EntryOf(curve);
-        AddAction(curves::Title(curve), {QKeySequence(QString::fromLatin1(curve.shortcut))},
+        AddAction(curves::Title(curve), {QKeySequence(curve.key)},
                   [this, entry] { RunCommand(entry); });
     }
     AddAction(tr("Next curve"), {QKeySequence(Qt::Key_Right)},

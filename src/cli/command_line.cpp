@@ -9,6 +9,7 @@
 #include "version.h"
 
 #include <QCommandLineParser>
+#include <QKeySequence>
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -195,7 +196,7 @@ private:
         for (const curves::Curve& curve : curves::kCatalogue)
             lines += QStringLiteral("%1  %2  %3\n")
                          .arg(QString::fromLatin1(curve.name), -16)
-                         .arg(QString::fromLatin1(curve.shortcut), -9)
+                         .arg(QKeySequence(curve.key).toString(QKeySequence::PortableText), -9)
                          .arg(curves::Text(curve));
         return Print(lines);
     }

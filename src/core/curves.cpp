@@ -32,16 +32,16 @@ void ThrowFault(int raised)
 namespace {
 
 // Every Cartesian curve sweeps t over one turn.
-constexpr Curve Cartesian(int n, const char* name, const char* shortcut, const char* equation, std::int32_t scale,
+constexpr Curve Cartesian(int n, const char* name, QKeyCombination key, const char* equation, std::int32_t scale,
                           CartesianPoint (*point)(double))
 {
-    return {{Family::Cartesian, n}, scale, kTwoPi, point, nullptr, name, shortcut, equation};
+    return {{Family::Cartesian, n}, scale, kTwoPi, point, nullptr, name, key, equation};
 }
 
-constexpr Curve Polar(int n, const char* name, const char* shortcut, const char* equation, std::int32_t scale,
+constexpr Curve Polar(int n, const char* name, QKeyCombination key, const char* equation, std::int32_t scale,
                       double thetaMax, double (*radius)(double, std::int32_t&))
 {
-    return {{Family::Polar, n}, scale, thetaMax, nullptr, radius, name, shortcut, equation};
+    return {{Family::Polar, n}, scale, thetaMax, nullptr, radius, name, key, equation};
 }
 
 constexpr double kPi = kTwoPi / 2;
@@ -50,64 +50,64 @@ constexpr double kPi = kTwoPi / 2;
 
 // Products k·t are the double k times t; sums run left to right as written.
 const std::array<Curve, kCurveCount> kCatalogue = {{
-    Cartesian(1, "parametrique-1", "F1",
+    Cartesian(1, "parametrique-1", Qt::Key_F1,
         QT_TRANSLATE_NOOP("curves", "x = cos t + sin 4t, y = sin 3t + cos 2t"),
         120, [](double t) { return CartesianPoint{cos(t) + sin(4.0 * t), sin(3.0 * t) + cos(2.0 * t)}; }),
-    Cartesian(2, "parametrique-2", "F2",
+    Cartesian(2, "parametrique-2", Qt::Key_F2,
         QT_TRANSLATE_NOOP("curves", "x = sin 2t, y = sin(sin 2t + t)"),
         200, [](double t) { return CartesianPoint{sin(2.0 * t), sin(sin(2.0 * t) + t)}; }),
-    Cartesian(3, "parametrique-3", "F3",
+    Cartesian(3, "parametrique-3", Qt::Key_F3,
         QT_TRANSLATE_NOOP("curves", "x = cos t, y = sin(sin 5t + t)"),
         200, [](double t) { return CartesianPoint{cos(t), sin(sin(5.0 * t) + t)}; }),
-    Cartesian(4, "parametrique-4", "F4",
+    Cartesian(4, "parametrique-4", Qt::Key_F4,
         QT_TRANSLATE_NOOP("curves", "x = sin 2t, y = sin(cos 5t + t)"),
         200, [](double t) { return CartesianPoint{sin(2.0 * t), sin(cos(5.0 * t) + t)}; }),
-    Cartesian(5, "parametrique-5", "F5",
+    Cartesian(5, "parametrique-5", Qt::Key_F5,
         QT_TRANSLATE_NOOP("curves", "x = cos 5t, y = sin(cos 5t + t)"),
         200, [](double t) { return CartesianPoint{cos(5.0 * t), sin(cos(5.0 * t) + t)}; }),
-    Cartesian(6, "parametrique-6", "F6",
+    Cartesian(6, "parametrique-6", Qt::Key_F6,
         QT_TRANSLATE_NOOP("curves", "x = sin 5t + cos 3t, y = cos 6t + sin 2t"),
         120, [](double t) { return CartesianPoint{sin(5.0 * t) + cos(3.0 * t), cos(6.0 * t) + sin(2.0 * t)}; }),
-    Cartesian(7, "parametrique-7", "F7",
+    Cartesian(7, "parametrique-7", Qt::Key_F7,
         QT_TRANSLATE_NOOP("curves", "x = 4·sin t + cos 5t, y = 2·sin 5t + cos 3t"),
         60, [](double t) { return CartesianPoint{4.0 * sin(t) + cos(5.0 * t), 2.0 * sin(5.0 * t) + cos(3.0 * t)}; }),
-    Cartesian(8, "parametrique-8", "F8",
+    Cartesian(8, "parametrique-8", Qt::Key_F8,
         QT_TRANSLATE_NOOP("curves", "x = sin 10t + cos 5t, y = sin 5t + cos 2t"),
         120, [](double t) { return CartesianPoint{sin(10.0 * t) + cos(5.0 * t), sin(5.0 * t) + cos(2.0 * t)}; }),
-    Cartesian(9, "parametrique-9", "F9",
+    Cartesian(9, "parametrique-9", Qt::Key_F9,
         QT_TRANSLATE_NOOP("curves", "x = cos t · (2 − sin 7t − ½·cos 30t), y = sin t · (2 − sin 7t − ½·cos 30t)"),
         80, [](double t) {
         const double bracket = (2.0 - sin(7.0 * t)) - 0.5 * cos(30.0 * t);
         return CartesianPoint{cos(t) * bracket, sin(t) * bracket};
     }),
-    Cartesian(10, "parametrique-10", "F10",
+    Cartesian(10, "parametrique-10", Qt::Key_F10,
         QT_TRANSLATE_NOOP("curves", "x = 2.5·sin t − sin 20t, y = cos t − sin t · cos 40t"),
         90, [](double t) { return CartesianPoint{2.5 * sin(t) - sin(20.0 * t), cos(t) - sin(t) * cos(40.0 * t)}; }),
-    Cartesian(11, "parametrique-11", "F11",
+    Cartesian(11, "parametrique-11", Qt::Key_F11,
         QT_TRANSLATE_NOOP("curves", "x = sin(cos 100t + t), y = cos(sin 100t + t)"),
         250, [](double t) { return CartesianPoint{sin(cos(100.0 * t) + t), cos(sin(100.0 * t) + t)}; }),
-    Cartesian(12, "parametrique-12", "F12",
+    Cartesian(12, "parametrique-12", Qt::Key_F12,
         QT_TRANSLATE_NOOP("curves", "x = 2·sin t − sin 80t, y = cos t − sin t · cos 80t"),
         100, [](double t) { return CartesianPoint{2.0 * sin(t) - sin(80.0 * t), cos(t) - sin(t) * cos(80.0 * t)}; }),
 
-    Polar(1, "polaire-1", "Shift+F1",
+    Polar(1, "polaire-1", Qt::SHIFT | Qt::Key_F1,
         QT_TRANSLATE_NOOP("curves", "r = 7·sin 3θ"),
         40, 6.283185307179586, [](double th, std::int32_t&) { return 7.0 * sin(3.0 * th); }),
-    Polar(2, "polaire-2", "Shift+F2",
+    Polar(2, "polaire-2", Qt::SHIFT | Qt::Key_F2,
         QT_TRANSLATE_NOOP("curves", "r = cos(7θ/2) + 1/4"),
         240, 12.566370614359172, [](double th, std::int32_t&) { return cos((7.0 * th) * 0.5) + 0.25; }),
-    Polar(3, "polaire-3", "Shift+F3",
+    Polar(3, "polaire-3", Qt::SHIFT | Qt::Key_F3,
         QT_TRANSLATE_NOOP("curves", "r = −(3.5·cos 12θ · cos 10θ + 3·sin θ)"),
         50, 6.283185307179586, [](double th, std::int32_t&) {
         return -1.0 * ((3.5 * cos(12.0 * th)) * cos(10.0 * th) + 3.0 * sin(th));
     }),
-    Polar(4, "polaire-4", "Shift+F4",
+    Polar(4, "polaire-4", Qt::SHIFT | Qt::Key_F4,
         QT_TRANSLATE_NOOP("curves", "r = cos a + sin 4a, where a = sin 9θ − cos 6θ"),
         160, 31.41592653589793, [](double th, std::int32_t&) {
         const double a = sin(9.0 * th) - cos(6.0 * th);
         return cos(a) + sin(4.0 * a);
     }),
-    Polar(5, "polaire-5", "Shift+F5",
+    Polar(5, "polaire-5", Qt::SHIFT | Qt::Key_F5,
         QT_TRANSLATE_NOOP("curves", "r = (sin 7θ)³ + (cos 1.4θ)²"),
         170, 25.132741228718345, [](double th, std::int32_t&) {
         // The cube keeps the sign of s.
@@ -115,16 +115,16 @@ const std::array<Curve, kCurveCount> kCatalogue = {{
         const double c = cos(1.4 * th);
         return s * (s * s) + c * c;
     }),
-    Polar(6, "polaire-6", "Shift+F6",
+    Polar(6, "polaire-6", Qt::SHIFT | Qt::Key_F6,
         QT_TRANSLATE_NOOP("curves", "r = 7·(sin θ / θ)"),
         40, 31.41592653589793, [](double th, std::int32_t&) { return 7.0 * (sin(th) / th); }),
-    Polar(7, "polaire-7", "Shift+F7",
+    Polar(7, "polaire-7", Qt::SHIFT | Qt::Key_F7,
         QT_TRANSLATE_NOOP("curves", "r = sin(3θ/5) + 2"),
         90, 31.41592653589793, [](double th, std::int32_t&) { return sin((3.0 * th) / 5.0) + 2.0; }),
-    Polar(8, "polaire-8", "Shift+F8",
+    Polar(8, "polaire-8", Qt::SHIFT | Qt::Key_F8,
         QT_TRANSLATE_NOOP("curves", "r = cos(9θ/10)"),
         280, 62.83185307179586, [](double th, std::int32_t&) { return cos((9.0 * th) / 10.0); }),
-    Polar(9, "polaire-9", "Shift+F9",
+    Polar(9, "polaire-9", Qt::SHIFT | Qt::Key_F9,
         QT_TRANSLATE_NOOP("curves", "r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at every point"),
         8, 31.41592653589793, [](double th, std::int32_t& k) {
         // After the first turn the multiplier grows with every point,

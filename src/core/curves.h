@@ -6,6 +6,7 @@
 #include "surface.h"
 
 #include <QString>
+#include <Qt>
 
 #include <array>
 #include <cfenv>
@@ -115,7 +116,7 @@ struct Curve {
     CartesianPoint (*point)(double t);
     double (*radius)(double theta, std::int32_t& k);
     const char* name;     // on the command line and in file names, in every language
-    const char* shortcut; // its key, in Qt's portable key text
+    QKeyCombination key;  // the key that draws it
     const char* equation; // as the arithmetic runs it, in English: translated under "curves"
 };
 
