@@ -1,7 +1,6 @@
 #include "language.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -67,10 +66,7 @@ void FollowInSystemMessages(const QLocale& chosen)
 
 QStringList Shipped()
 {
-    QStringList codes;
-    for (const QString& file : QDir(kFolder).entryList({kPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name))
-        codes << file.mid(kPrefix.size()).section(u'.', 0, 0);
-    return codes;
+    return QString::fromLatin1(SINUVEL_LANGUAGES).split(u',');
 }
 
 QLocale Choose(const QStringList& uiLanguages, const QByteArray& messages, const QStringList& shipped)

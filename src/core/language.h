@@ -13,7 +13,7 @@
 namespace language {
 
 // The languages the program has texts in, as ISO 639 codes ("en", "fr"):
-// one for each translation among its resources. English, the language its
+// one for each translation the build compiled in. English, the language its
 // texts are written in, has one too.
 QStringList Shipped();
 
