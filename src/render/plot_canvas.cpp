@@ -2,15 +2,36 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <new>
 
-PlotCanvas::PlotCanvas(QSize size) : picture_(size, QImage::Format_RGB32)
+namespace {
+
+// A black picture for nothing: memory the system hands out zeroed is black
+// to RGB32, whose top byte is never read, and a fresh block of 2 MB is had
+// without writing a byte of it.
+QImage BlackPicture(QSize size)
+{
+    if (size.isEmpty())
+        return QImage(size, QImage::Format_RGB32);
+    const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+    void* bits = std::calloc(std::size_t(bytesPerLine) * std::size_t(size.height()), 1);
+    if (!bits)
+        throw std::bad_alloc();
+    return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                  [](void* memory) { std::free(memory); }, bits);
+}
+
+} // namespace
+
+PlotCanvas::PlotCanvas(QSize size) : picture_(BlackPicture(size))
 {
     stride_ = std::uint32_t(picture_.bytesPerLine() / int(sizeof(QRgb)));
     width_ = std::uint32_t(picture_.width());
     height_ = std::uint32_t(picture_.height());
     const std::size_t runs = (std::size_t(stride_) * height_ + kRun - 1) / kRun;
     setRuns_.resize((runs + 63) / 64);
-    Fill();
+    Detach();
 }
 
 void PlotCanvas::Detach()
