@@ -27,12 +27,14 @@ class TestOrca : public QObject {
     std::unique_ptr<QProcess> program_;
 
     // Types the keys and waits until Orca says `spoken`; what it said from
-    // the keys on.
-    QStringList Hears(const QStringList& keys, const QRegularExpression& spoken)
+    // the keys on. A key that opens or closes a window is typed without
+    // waiting for Orca to log it handled (`handled` false): Orca may log its
+    // release only much later, behind the new window's events.
+    QStringList Hears(const QStringList& keys, const QRegularExpression& spoken, bool handled = true)
     {
         const qsizetype from = orca_.SpokenCount();
         QString error;
-        if (!orca_.Keys(keys, &error)) {
+        if (handled ? !orca_.Keys(keys, &error) : !Type(keys, &error)) {
             QTest::qFail(qPrintable(error), __FILE__, __LINE__);
             return {};
         }
@@ -45,26 +47,15 @@ class TestOrca : public QObject {
         return said;
     }
 
-    // The same for a key that opens or closes a window: Orca may log its
-    // release only much later, behind the new window's events, so what is
-    // waited for is what it says.
-    QStringList Press(const QString& key, const QRegularExpression& spoken)
+    bool Type(const QStringList& keys, QString* error)
     {
-        const qsizetype from = orca_.SpokenCount();
         QProcess xdotool;
         xdotool.setProcessEnvironment(orca_.Environment());
-        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-        if (!xdotool.waitForFinished(10000) || xdotool.exitCode() != 0) {
-            QTest::qFail("xdotool failed", __FILE__, __LINE__);
-            return {};
-        }
-        const qsizetype at = orca_.WaitForSpoken(spoken, from);
-        const QStringList said = orca_.Spoken().mid(from);
-        if (at < 0)
-            QTest::qFail(qPrintable(key + QStringLiteral(": no \"") + spoken.pattern()
-                                    + QStringLiteral("\" in: ") + said.join(QStringLiteral(" | "))),
-                         __FILE__, __LINE__);
-        return said;
+        xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
+        if (xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0)
+            return true;
+        *error = QStringLiteral("xdotool key %1 failed").arg(keys.join(u' '));
+        return false;
     }
 
 private slots:
@@ -133,13 +124,13 @@ private slots:
         Hears({"ctrl+c"}, Exactly("notification Picture copied."));
         // The dialog proposes the folder saved into last, where no file can
         // be made, not even by root; Return takes what it proposes.
-        Press("ctrl+s", QRegularExpression("^Save picture dialog"));
-        const QStringList said = Press("Return", QRegularExpression("could not be saved"));
+        Hears({"ctrl+s"}, QRegularExpression("^Save picture dialog"), false);
+        const QStringList said = Hears({"Return"}, QRegularExpression("could not be saved"), false);
         QCOMPARE(said.filter(QStringLiteral("could not be saved")).size(), 1);
         QVERIFY2(said.filter(QStringLiteral("could not be saved")).constFirst().startsWith(
                      "The picture could not be saved to “/proc/self/fdinfo/sinuvel-polaire-3.png”: "),
                  qPrintable(said.join(u'|')));
-        Press("Return", Exactly("Polar curve 3 image."));
+        Hears({"Return"}, Exactly("Polar curve 3 image."), false);
     }
 
     void cleanupTestCase()
