@@ -133,10 +133,26 @@ private slots:
         Hears({"Return"}, Exactly("Polar curve 3 image."), false);
     }
 
+    // Started in French, the program is heard in French.
+    void heardInTheUsersLanguage()
+    {
+        XSession::End(program_);
+        QProcessEnvironment french = orca_.Environment();
+        french.remove("LC_ALL");
+        french.remove("LC_MESSAGES");
+        french.insert("LANG", "fr_FR.UTF-8");
+        french.insert("LANGUAGE", "fr");
+        const qsizetype from = orca_.SpokenCount();
+        program_ = XSession::Launch(QStringLiteral(SINUVEL), {}, french);
+        QVERIFY2(orca_.WaitForSpoken(Exactly("Courbe polaire 2 image."), from) >= 0,
+                 qPrintable(orca_.Spoken().mid(from).join(QStringLiteral(" | "))));
+        Hears({"F1"}, Exactly("notification Courbe paramétrique 1."));
+    }
+
     void cleanupTestCase()
     {
+        XSession::End(program_);
         orca_.Stop();
-        program_.reset();
     }
 };
 
