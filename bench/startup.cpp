@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <time.h>
 #include <vector>
 
@@ -49,6 +50,17 @@ int main(int argc, char* argv[])
         return 1;
     }
     const QProcessEnvironment env = session.Environment();
+    // A desktop's X server always has clients (a window manager, a panel).
+    // Xvfb resets whenever its last client leaves and compiles its keymap
+    // again, which the next start would wait for: one client stays
+    // connected, as on a desktop. It has connected once it prints.
+    std::unique_ptr<QProcess> client = XSession::Launch(
+        QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")},
+        env);
+    if (!XSession::WaitFor([&] { return client->canReadLine() || client->waitForReadyRead(50); })) {
+        std::fprintf(stderr, "startup: xprop did not connect to the X server\n");
+        return 1;
+    }
 
     const auto once = [&](const QString& mode) {
         QProcess p;
@@ -83,6 +95,7 @@ int main(int argc, char* argv[])
         overLabel.push_back(now["sinuvel"] - now["label"]);
         overBare.push_back(now["sinuvel"] - now["bare"]);
     }
+    XSession::End(client);
     session.Stop();
 
     std::printf("start-up to first paint (median of %d, orders alternating)  sinuvel %6.1f ms  label window %6.1f ms"
