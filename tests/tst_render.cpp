@@ -274,6 +274,9 @@ private slots:
         QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
         QTest::newRow("one colour") << CreamSurface() << 1 << true;
         QTest::newRow("three colours") << three << 1 << false;
+        PlotCanvas fresh(curves::kSurfaceSize);
+        fresh.SetPixel(3, 4, clCream);
+        QTest::newRow("a new canvas, black, with one point") << fresh.Picture() << 1 << true;
     }
     void pngHoldsExactlyThePicture()
     {

@@ -62,7 +62,9 @@ QImage AsTwoColours(const QImage& picture)
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* bits = mono.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const QRgb c = row[x];
+            // RGB32 leaves the top byte unread, as pixel() does: a canvas's
+            // black from zeroed memory is the same black as a point's.
+            const QRgb c = row[x] | 0xFF000000;
             if (c == first)
                 continue;
             if (!seenSecond) {
