@@ -33,7 +33,7 @@ constexpr int kPolarNine = 20;
 
 QString TextOfButton(int index)
 {
-    return curves::Text(CurveOfButton(index));
+    return core::Text(CurveOfButton(index));
 }
 
 QByteArray Contents(const QString& file)
@@ -184,7 +184,7 @@ private slots:
                  QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
         if (button == 21)
             return;
-        const QString title = curves::Title(CurveOfButton(button));
+        const QString title = core::Title(CurveOfButton(button));
         const QString description = face->text(QAccessible::Description);
         QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
         window_->RunCommand(kPolarNine);
@@ -205,7 +205,7 @@ private slots:
                 notification = window->child(i);
         QVERIFY(notification);
         QVERIFY(!notification->state().invisible);
-        QCOMPARE(notification->text(QAccessible::Name), curves::Title(CurveOfButton(2)));
+        QCOMPARE(notification->text(QAccessible::Name), core::Title(CurveOfButton(2)));
     }
 
     // The keypad's arrows are a screen reader's review keys: they draw
@@ -271,7 +271,7 @@ private slots:
         QTest::keyClick(window_.get(), Qt::Key(key));
         QCOMPARE(window_->ShownEntry(), to);
         QCOMPARE(Picture(), ExpectedForButton(to));
-        QCOMPARE(window_->Img1->accessibleName(), curves::Title(CurveOfButton(to)));
+        QCOMPARE(window_->Img1->accessibleName(), core::Title(CurveOfButton(to)));
     }
 
     void escapeDoesNothing()
@@ -459,7 +459,7 @@ private slots:
 
         QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
 
-        QCOMPARE(docName, curves::Title(CurveOfButton(15)));
+        QCOMPARE(docName, core::Title(CurveOfButton(15)));
         QCOMPARE(Picture(), ExpectedPolar(4));
         if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("failed")) {
             QVERIFY(!QFile::exists(pdf));
@@ -482,7 +482,7 @@ private slots:
         const QString images = Poppler("pdfimages", {"-list", pdf}).value_or(QString());
         QCOMPARE(images.count(u'\n'), 2); // the heading lines, no image
         const QString text = Poppler("pdftotext", {pdf, "-"}).value_or(QString()).simplified();
-        QVERIFY2(text.contains(curves::Text(CurveOfButton(15)).simplified()), qPrintable(text));
+        QVERIFY2(text.contains(core::Text(CurveOfButton(15)).simplified()), qPrintable(text));
 
         // Drawn at 96 dpi, the cream square is the picture.
         QVERIFY(Poppler("pdftocairo", {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf,

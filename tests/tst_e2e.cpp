@@ -96,7 +96,7 @@ class TestEndToEnd : public QObject {
 
     QImage SurfaceOnScreen()
     {
-        return Screen().copy(QRect(client_ + surface_, curves::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
+        return Screen().copy(QRect(client_ + surface_, core::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
     }
 
     void Pointer(const QStringList& actions)
@@ -164,7 +164,7 @@ class TestEndToEnd : public QObject {
 
     // Whether the surface comes to show `expected`, in the part of it given
     // (in the surface's own coordinates), all of it unless said.
-    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), curves::kSurfaceSize))
+    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), core::kSurfaceSize))
     {
         return WaitFor([&] { return SurfaceOnScreen().copy(part) == expected.copy(part); });
     }
@@ -235,7 +235,7 @@ private slots:
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
-        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, curves::kSurfaceSize))
+        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, core::kSurfaceSize))
                                   .translated(-(client_ + surface_));
         QVERIFY2(Shows(ExpectedPolar(2), visible), "start-up picture");
 

@@ -63,7 +63,7 @@ class TestExport : public QObject {
         const QString file = dir_.filePath(QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(
             QLatin1String(extension)));
         QString error;
-        if (!render::Save(Format(extension), {render::Picture(curve), scale, curves::Title(curve)}, file, &error))
+        if (!render::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
             qWarning("%s", qPrintable(error));
         return file;
     }
@@ -162,7 +162,7 @@ private slots:
         const curves::Curve& curve = CurveOfButton(15);
         const QString pdf = Saved(curve, "pdf");
         const QString info = QString::fromUtf8(Tool("pdfinfo", {pdf}).value_or(QByteArray()));
-        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(curves::Title(curve)) + "\n")),
+        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(core::Title(curve)) + "\n")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Page size:       525 x 525 pts")), qPrintable(info));
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(root.value("shape-rendering"), QStringLiteral("crispEdges"));
         QVERIFY(xml.readNextStartElement());
         QCOMPARE(xml.name(), QStringLiteral("title"));
-        QCOMPARE(xml.readElementText(), curves::Title(curve));
+        QCOMPARE(xml.readElementText(), core::Title(curve));
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));

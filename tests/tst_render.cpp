@@ -4,7 +4,7 @@
 #include "file_limit.h"
 #include "output.h"
 #include "page.h"
-#include "surface.h"
+#include "curve_texts.h"
 #include "render.h"
 #include "pictures.h"
 
@@ -23,6 +23,12 @@
 #include <sys/stat.h>
 
 namespace {
+
+// One point as a drawing sets it.
+void SetPixel(PlotCanvas& canvas, std::int32_t x, std::int32_t y, TColor colour)
+{
+    PointBatch(canvas, colour).Add(x, y);
+}
 
 // A device that takes at most `chunk` bytes per write and fails, as a full
 // disk does, once it holds `capacity`.
@@ -88,11 +94,10 @@ class TestRender : public QObject {
 private slots:
     void newCanvasIsBlack()
     {
-        const PlotCanvas canvas(curves::kSurfaceSize);
-        QImage black(curves::kSurfaceSize, QImage::Format_RGB32);
+        const PlotCanvas canvas(core::kSurfaceSize);
+        QImage black(core::kSurfaceSize, QImage::Format_RGB32);
         black.fill(qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), black);
-        QCOMPARE(render::Bounds(canvas).XCenter, 349);
     }
 
     // The clear rewrites only what was drawn since the last one: whatever
@@ -108,11 +113,11 @@ private slots:
     void clearRemovesEveryPointSet()
     {
         QFETCH(QRect, drawn);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
         for (int y = drawn.top(); y <= drawn.bottom(); ++y)
             for (int x = drawn.left(); x <= drawn.right(); ++x)
-                canvas.SetPixel(x, y, clBlack);
+                SetPixel(canvas, x, y, clBlack);
         QCOMPARE(Cleared(canvas), CreamSurface());
     }
 
@@ -129,17 +134,17 @@ private slots:
     void pixelsOutsideAreIgnored()
     {
         QFETCH(QPoint, point);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
-        canvas.SetPixel(point.x(), point.y(), clBlack);
+        SetPixel(canvas, point.x(), point.y(), clBlack);
         QCOMPARE(canvas.Picture(), CreamSurface());
     }
 
     void pixelSetsExactlyOnePixel()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
-        canvas.SetPixel(699, 0, clBlack);
+        SetPixel(canvas, 699, 0, clBlack);
         QImage expected = CreamSurface();
         expected.setPixel(699, 0, qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), expected);
@@ -149,11 +154,11 @@ private slots:
     // into the canvas's own memory, not into the copy's.
     void copyTakenBeforeADrawingKeepsItsPicture()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         const QImage copy = canvas.Picture();
         render::Draw(canvas, CurveOfButton(20));
-        canvas.SetPixel(0, 0, clBlack);
+        SetPixel(canvas, 0, 0, clBlack);
         QCOMPARE(copy, Expected(CurveOfButton(0)));
     }
 
@@ -161,7 +166,7 @@ private slots:
     // keeps the picture it was given while the drawing goes on.
     void copyTakenFromTheChangeCallbackKeepsItsPicture()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         render::Clear(canvas);
         QImage copy;
@@ -182,14 +187,14 @@ private slots:
     // after it has shown it.
     void changeIsReportedOnceUntilShown()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         int calls = 0;
         canvas.SetChangeCallback([&calls] { ++calls; });
         render::Draw(canvas, CurveOfButton(13));
         QCOMPARE(calls, 1);
         canvas.Shown();
-        canvas.SetPixel(1, 1, clBlack);
-        canvas.SetPixel(2, 2, clBlack);
+        SetPixel(canvas, 1, 1, clBlack);
+        SetPixel(canvas, 2, 2, clBlack);
         QCOMPARE(calls, 2);
     }
 
@@ -203,7 +208,7 @@ private slots:
     void drawEveryCurve()
     {
         QFETCH(int, index);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(curves::kCatalogue.size() - 1)); // polar 9 scatters everywhere
         const curves::SurfaceGeometry g = render::Draw(canvas, CurveOfButton(index));
         QCOMPARE(g.Scale, CurveOfButton(index).scale);
@@ -213,7 +218,7 @@ private slots:
     // A fault ends the drawing with the points before it plotted.
     void faultKeepsThePointsBeforeIt()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         QVERIFY_THROWS_EXCEPTION(curves::FloatingPointError, render::Draw(canvas, kFaultingCurve));
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)
@@ -233,7 +238,7 @@ private slots:
     {
         QFETCH(double, x);
         farYAtX = x;
-        PlotCanvas canvas(curves::kSurfaceSize);
+        PlotCanvas canvas(core::kSurfaceSize);
         QString raised;
         try {
             render::Draw(canvas, kFarYCurve);
@@ -274,8 +279,8 @@ private slots:
         QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
         QTest::newRow("one colour") << CreamSurface() << 1 << true;
         QTest::newRow("three colours") << three << 1 << false;
-        PlotCanvas fresh(curves::kSurfaceSize);
-        fresh.SetPixel(3, 4, clCream);
+        PlotCanvas fresh(core::kSurfaceSize);
+        SetPixel(fresh, 3, 4, clCream);
         QTest::newRow("a new canvas, black, with one point") << fresh.Picture() << 1 << true;
     }
     void pngHoldsExactlyThePicture()
@@ -437,7 +442,7 @@ private slots:
         plain.close();
         const QString file = dir.filePath(QStringLiteral("plain/picture.png"));
         QString error;
-        QVERIFY(!render::WritePng(render::Picture(CurveOfButton(0)), file, &error));
+        QVERIFY(!render::Save(render::kOutputFormats.front(), {render::Picture(CurveOfButton(0)), 1, {}}, file, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"plain"});

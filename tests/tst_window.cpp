@@ -86,14 +86,14 @@ private slots:
     void startsWithPolarTwo()
     {
         QCOMPARE(Picture(), ExpectedPolar(2));
-        QCOMPARE(Surface().Scale, 240);
+        QCOMPARE(Scale, 240);
     }
 
     void boundsFollowTheImageControl()
     {
+        XMax = YMax = XCenter = YCenter = 0;
         InitBounds();
-        const curves::SurfaceGeometry g = Surface();
-        QCOMPARE(QRect(g.XMax, g.YMax, g.XCenter, g.YCenter), QRect(699, 699, 349, 349));
+        QCOMPARE(QRect(XMax, YMax, XCenter, YCenter), QRect(699, 699, 349, 349));
     }
 
     // Hiding, minimising and restoring keep the picture: the start-up

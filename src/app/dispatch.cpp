@@ -1,5 +1,7 @@
 #include "dispatch.h"
 
+#include "curve_texts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
@@ -34,6 +36,8 @@ void Dispatch(const std::function<void()>& handler) noexcept
 {
     try {
         handler();
+    } catch (const curves::FloatingPointError& fault) {
+        ShowErrorDialog(core::Message(fault));
     } catch (const std::exception& e) {
         ShowErrorDialog(QString::fromLocal8Bit(e.what()));
     } catch (...) {

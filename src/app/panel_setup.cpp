@@ -2,7 +2,8 @@
 
 #include "accessibility.h"
 #include "contrast.h"
-#include "curves.h"
+#include "curve_texts.h"
+#include "key_sequence.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -91,13 +92,13 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
         const bool curve = i < curves::kCurveCount;
-        const QKeySequence key = curve ? QKeySequence(curves::kCatalogue[i].key)
+        const QKeySequence key = curve ? QKeySequence(core::KeyOf(curves::kCatalogue[i].key))
                                        : QKeySequence(Qt::CTRL | Qt::Key_Q);
         accessibility::SetPressKey(button, key);
         if (curve) {
             const curves::Curve& c = curves::kCatalogue[i];
             button->setAccessibleName((c.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
-            button->setToolTip(WithKey(curves::Text(c), key));
+            button->setToolTip(WithKey(core::Text(c), key));
         } else {
             button->setToolTip(WithKey(QCoreApplication::translate("Panel", "Quit"), key));
         }

@@ -64,7 +64,7 @@ void PictureActions::Save()
         file += QLatin1Char('.') + QLatin1String(render::kOutputFormats.front().extension);
     QString error;
     if (const render::OutputFormat* format = render::FormatFor(file)) {
-        if (render::Save(*format, {surface_->Picture(), 1, curves::Title(curve)}, file, &error)) {
+        if (render::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
             Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
             emit announce(tr("Picture saved"));
             return;

@@ -3,7 +3,7 @@
 // the surface's context menu and across the whole window.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 #include "picture_print.h"
 
 #include <QObject>

@@ -24,7 +24,7 @@ bool AskWithDialog(QWidget* parent, QPrinter& printer)
 void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& curve, const PrinterQuestion& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(curves::Title(curve));
+    printer.setDocName(core::Title(curve));
     printer.setFullPage(true);
     printer.setFromTo(1, 1);
     if (!ask(parent, printer))
@@ -32,7 +32,7 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        render::PaintPage(painter, printer, picture, curves::Text(curve));
+        render::PaintPage(painter, printer, picture, core::Text(curve));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (printed)

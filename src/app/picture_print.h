@@ -3,7 +3,7 @@
 // whatever asks "which printer and how" in its place.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 
 #include <QImage>
 

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "dispatch.h"
+#include "key_sequence.h"
 #include "keys.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
@@ -16,9 +17,13 @@
 
 TWdMain* WdMain = nullptr;
 
-namespace {
+std::int32_t XMax = 0;
+std::int32_t YMax = 0;
+std::int32_t XCenter = 0;
+std::int32_t YCenter = 0;
+std::int32_t Scale = 0;
 
-curves::SurfaceGeometry geometry;
+namespace {
 
 // Each button of the panel with the handler its click runs, in panel order.
 struct PanelEntry {
@@ -101,16 +106,16 @@ void TWdMain::RunCommand(int entry)
     if (entry < kExitEntry) {
         shownEntry_ = entry;
         ShowCurveTexts(entry);
-        announcer_->Say(curves::Title(curves::kCatalogue[entry]));
+        announcer_->Say(core::Title(curves::kCatalogue[entry]));
     }
 }
 
 void TWdMain::ShowCurveTexts(int entry)
 {
     const curves::Curve& curve = curves::kCatalogue[entry];
-    const QString text = curves::Text(curve);
+    const QString text = core::Text(curve);
     Img1->setToolTip(text);
-    Img1->setAccessibleName(curves::Title(curve));
+    Img1->setAccessibleName(core::Title(curve));
     Img1->setAccessibleDescription(text);
 }
 
@@ -131,7 +136,7 @@ void TWdMain::SetUpActions()
     const int count = int(curves::kCurveCount);
     for (const curves::Curve& curve : curves::kCatalogue) {
         const int entry = EntryOf(curve);
-        AddAction(curves::Title(curve), {QKeySequence(curve.key)},
+        AddAction(core::Title(curve), {QKeySequence(core::KeyOf(curve.key))},
                   [this, entry] { RunCommand(entry); });
     }
     AddAction(tr("Next curve"), {QKeySequence(Qt::Key_Right)},
@@ -164,14 +169,13 @@ void TWdMain::FormShow()
     PlotPolar(2);
 }
 
-const curves::SurfaceGeometry& Surface()
-{
-    return geometry;
-}
-
 void InitBounds()
 {
-    geometry = curves::BoundsFor(WdMain->Img1->width(), WdMain->Img1->height());
+    const curves::SurfaceGeometry g = curves::BoundsFor(WdMain->Img1->width(), WdMain->Img1->height());
+    XMax = g.XMax;
+    YMax = g.YMax;
+    XCenter = g.XCenter;
+    YCenter = g.YCenter;
 }
 
 void ClearImage()
@@ -181,7 +185,10 @@ void ClearImage()
 
 void PlotCurve(const curves::Curve& curve)
 {
-    geometry = render::Draw(WdMain->Img1->Canvas(), curve);
+    InitBounds();
+    ClearImage();
+    Scale = curve.scale;
+    render::Plot(WdMain->Img1->Canvas(), curve, {XMax, YMax, XCenter, YCenter, Scale});
 }
 
 void PlotCartesian(int n)

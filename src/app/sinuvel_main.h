@@ -1,7 +1,7 @@
 // The main window and the routines that draw on its surface.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 #include "panel_layout.h"
 #include "ui_sinuvel_main.h"
 
@@ -79,6 +79,14 @@ private:
 // The one main window, set while it exists; the drawing routines act on it.
 extern TWdMain* WdMain;
 
+// The surface's extents and origin, and the pixels per curve unit of the
+// curve drawn last: rewritten at the start of every drawing.
+extern std::int32_t XMax;
+extern std::int32_t YMax;
+extern std::int32_t XCenter;
+extern std::int32_t YCenter;
+extern std::int32_t Scale;
+
 // Takes the surface geometry from the size of WdMain's image control.
 void InitBounds();
 // Paints the whole surface cream.
@@ -87,8 +95,6 @@ void ClearImage();
 // (1-9); any other n does nothing.
 void PlotCartesian(int n);
 void PlotPolar(int n);
-// Clear the surface and draw that curve.
+// The bounds, the clear, the curve's Scale, then its sweep, each pixel on
+// the surface.
 void PlotCurve(const curves::Curve& curve);
-
-// The geometry and Scale of the latest drawing.
-const curves::SurfaceGeometry& Surface();

@@ -1,6 +1,7 @@
 #include "command_line.h"
 
-#include "curves.h"
+#include "curve_texts.h"
+#include "key_sequence.h"
 #include "escape.h"
 #include "formats.h"
 #include "language.h"
@@ -196,15 +197,15 @@ private:
         for (const curves::Curve& curve : curves::kCatalogue)
             lines += QStringLiteral("%1  %2  %3\n")
                          .arg(QString::fromLatin1(curve.name), -16)
-                         .arg(QKeySequence(curve.key).toString(QKeySequence::PortableText), -9)
-                         .arg(curves::Text(curve));
+                         .arg(QKeySequence(core::KeyOf(curve.key)).toString(QKeySequence::PortableText), -9)
+                         .arg(core::Text(curve));
         return Print(lines);
     }
 
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
                       const QCommandLineOption& scale, const QString& name)
     {
-        const curves::Curve* curve = curves::FindByName(name);
+        const curves::Curve* curve = core::FindByName(name);
         if (!curve)
             return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
         const QString file = parser.value(output);
@@ -233,7 +234,7 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const render::Document document{render::Picture(*curve), factor, curves::Title(*curve)};
+        const render::Document document{render::Picture(*curve), factor, core::Title(*curve)};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))

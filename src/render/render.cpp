@@ -9,11 +9,6 @@
 
 namespace render {
 
-curves::SurfaceGeometry Bounds(const PlotCanvas& canvas)
-{
-    return curves::BoundsFor(canvas.Size().width(), canvas.Size().height());
-}
-
 void Clear(PlotCanvas& canvas)
 {
     canvas.SetPenColor(clCream);
@@ -34,9 +29,22 @@ curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve)
     return g;
 }
 
+curves::Raster RasterOf(const QImage& picture)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    curves::Raster raster(rgb.width(), rgb.height());
+    const QRgb cream = ToQRgb(clCream);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            raster.Set(x, y, Opaque(row[x]) != cream);
+    }
+    return raster;
+}
+
 QImage Picture(const curves::Curve& curve)
 {
-    PlotCanvas canvas(curves::kSurfaceSize);
+    PlotCanvas canvas(core::kSurfaceSize);
     Draw(canvas, curve);
     return canvas.Picture();
 }
@@ -62,9 +70,7 @@ QImage AsTwoColours(const QImage& picture)
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* bits = mono.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            // RGB32 leaves the top byte unread, as pixel() does: a canvas's
-            // black from zeroed memory is the same black as a point's.
-            const QRgb c = row[x] | 0xFF000000;
+            const QRgb c = Opaque(row[x]);
             if (c == first)
                 continue;
             if (!seenSecond) {
@@ -104,11 +110,6 @@ bool EncodePng(const Document& document, QByteArray* bytes, QString* error)
         return false;
     }
     return true;
-}
-
-bool WritePng(const QImage& picture, const QString& fileName, QString* error)
-{
-    return Save(kOutputFormats.front(), {picture, 1, {}}, fileName, error);
 }
 
 } // namespace render

@@ -3,9 +3,10 @@
 // line and the benchmark all draw through it.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 #include "formats.h"
 #include "plot_canvas.h"
+#include "raster.h"
 
 #include <QByteArray>
 
@@ -13,9 +14,6 @@
 #include <QString>
 
 namespace render {
-
-// Extents and origin from the canvas's size; Scale is left at 0.
-curves::SurfaceGeometry Bounds(const PlotCanvas& canvas);
 
 // Paints the whole canvas cream.
 void Clear(PlotCanvas& canvas);
@@ -27,6 +25,9 @@ void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceG
 // A whole drawing, as a command makes it: bounds, clear, the curve's scale,
 // the curve. Returns the geometry it used.
 curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve);
+
+// The picture as the drawing rule's raster: black where it is not cream.
+curves::Raster RasterOf(const QImage& picture);
 
 // The curve drawn on a canvas of its own at the window's surface size.
 QImage Picture(const curves::Curve& curve);
@@ -45,9 +46,5 @@ inline constexpr int kDotsPerMetre = 3780;
 // The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
 // it has two colours, with the printed size of 96·scale dpi.
 bool EncodePng(const Document& document, QByteArray* bytes, QString* error);
-
-// Writes the picture as a PNG file at scale 1 through WriteFile, all or
-// nothing: on failure no file is left behind and `error` (if given) says why.
-bool WritePng(const QImage& picture, const QString& fileName, QString* error = nullptr);
 
 } // namespace render
