@@ -189,7 +189,7 @@ private slots:
         QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
         window_->RunCommand(kPolarNine);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
     }
 
@@ -221,10 +221,10 @@ private slots:
         QFETCH(int, key);
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_->Img1, Qt::Key(key), Qt::KeypadModifier);
-        QCOMPARE(window_->ShownEntry(), kPolarTwo);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), kPolarTwo);
         QCOMPARE(Picture(), ExpectedPolar(2));
         QTest::keyClick(window_->Img1, Qt::Key(key));
-        QVERIFY(window_->ShownEntry() != kPolarTwo);
+        QVERIFY(int(curves::IndexOf(window_->Shown())) != kPolarTwo);
     }
 
     // The keys the README lists: F1 … F12 for the Cartesian curves in panel
@@ -245,7 +245,7 @@ private slots:
         // From another curve, so that the key has to change it.
         window_->RunCommand(button == 0 ? 1 : 0);
         QTest::keySequence(window_.get(), key);
-        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
     }
 
@@ -269,7 +269,7 @@ private slots:
         if (from >= 0)
             window_->RunCommand(from);
         QTest::keyClick(window_.get(), Qt::Key(key));
-        QCOMPARE(window_->ShownEntry(), to);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), to);
         QCOMPARE(Picture(), ExpectedForButton(to));
         QCOMPARE(window_->Img1->accessibleName(), core::Title(CurveOfButton(to)));
     }

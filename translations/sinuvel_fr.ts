@@ -135,13 +135,6 @@
     </message>
 </context>
 <context>
-    <name>Panel</name>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
     <name>PictureActions</name>
     <message>
         <source>%1 image (*.%2)</source>
@@ -150,14 +143,6 @@
     <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copier l’image</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Enregistrer l’image…</translation>
     </message>
     <message>
         <source>The picture could not be saved to “%1”: %2</source>
@@ -174,10 +159,6 @@
     <message>
         <source>Picture saved</source>
         <translation>Image enregistrée</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimer…</translation>
     </message>
 </context>
 <context>
@@ -219,7 +200,7 @@
     </message>
 </context>
 <context>
-    <name>TWdMain</name>
+    <name>commands</name>
     <message>
         <source>Next curve</source>
         <translation>Courbe suivante</translation>
@@ -227,6 +208,18 @@
     <message>
         <source>Previous curve</source>
         <translation>Courbe précédente</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Quit</source>

@@ -2,10 +2,9 @@
 
 #include "accessibility.h"
 #include "contrast.h"
-#include "curve_texts.h"
+#include "command_texts.h"
 #include "key_sequence.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
@@ -91,17 +90,15 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
-        const bool curve = i < curves::kCurveCount;
-        const QKeySequence key = curve ? QKeySequence(core::KeyOf(curves::kCatalogue[i].key))
-                                       : QKeySequence(Qt::CTRL | Qt::Key_Q);
+        // The curves' buttons in panel order, then "Sortie".
+        const curves::Command& command = i < curves::kCurveCount ? curves::CommandOf(curves::kCatalogue[i])
+                                                                 : curves::CommandOf(curves::Command::Kind::Quit);
+        const QKeySequence key(core::KeyOf(curves::KeyOf(command)));
         accessibility::SetPressKey(button, key);
-        if (curve) {
-            const curves::Curve& c = curves::kCatalogue[i];
-            button->setAccessibleName((c.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
-            button->setToolTip(WithKey(core::Text(c), key));
-        } else {
-            button->setToolTip(WithKey(QCoreApplication::translate("Panel", "Quit"), key));
-        }
+        if (command.curve)
+            button->setAccessibleName((command.curve->id.family == curves::Family::Cartesian ? cartesian : polar)
+                                      + button->text());
+        button->setToolTip(WithKey(core::Text(command), key));
         button->setAccessibleDescription(button->toolTip());
     }
 }

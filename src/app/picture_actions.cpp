@@ -1,7 +1,7 @@
 #include "picture_actions.h"
 
+#include "command_actions.h"
 #include "formats.h"
-#include "keys.h"
 #include "plot_image.h"
 
 #include <QAction>
@@ -14,6 +14,9 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStandardPaths>
+
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -30,20 +33,18 @@ PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve s
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
       printerQuestion_(print::AskWithDialog)
 {
-    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, void (PictureActions::*run)()) {
-        auto* action = new QAction(text, window_);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, run);
-        window_->addAction(action);
+    using Kind = curves::Command::Kind;
+    // The window's, so that the keys work wherever the focus is, and the
+    // surface's, for its context menu.
+    const std::array<std::pair<Kind, void (PictureActions::*)()>, 3> commands = {{
+        {Kind::Copy, &PictureActions::Copy},
+        {Kind::Save, &PictureActions::Save},
+        {Kind::Print, &PictureActions::Print},
+    }};
+    for (const auto& [kind, run] : commands) {
+        QAction* action = app::AddCommandAction(window_, curves::CommandOf(kind), [this, run = run] { (this->*run)(); });
         surface_->addAction(action);
-        return action;
-    };
-    copy_ = add(tr("Copy picture"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
-                &PictureActions::Copy);
-    save_ = add(tr("Save picture…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
-                &PictureActions::Save);
-    print_ = add(tr("Print…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence::Print),
-                 &PictureActions::Print);
+    }
     surface_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 

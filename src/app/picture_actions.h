@@ -12,7 +12,6 @@
 #include <functional>
 
 class PlotImage;
-class QAction;
 class QWidget;
 
 class PictureActions : public QObject {
@@ -27,10 +26,6 @@ public:
     // The actions are the window's, so that their keys work wherever the
     // pointer is.
     PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown);
-
-    QAction* CopyAction() const { return copy_; }
-    QAction* SaveAction() const { return save_; }
-    QAction* PrintAction() const { return print_; }
 
     // Puts the picture on the clipboard, pixel for pixel.
     void Copy();
@@ -66,7 +61,4 @@ private:
     ShownCurve shown_;
     FileQuestion fileQuestion_;
     print::PrinterQuestion printerQuestion_;
-    QAction* copy_;
-    QAction* save_;
-    QAction* print_;
 };

@@ -3,8 +3,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "dispatch.h"
-#include "key_sequence.h"
-#include "keys.h"
+#include "command_actions.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
 #include "placement.h"
@@ -58,15 +57,10 @@ QPoint WindowCornerOn(const QScreen* screen)
     return layout::WindowCorner(screens, primary);
 }
 
-int EntryOf(const curves::Curve& curve)
-{
-    return int(&curve - curves::kCatalogue.data());
-}
-
 } // namespace
 
 TWdMain::TWdMain(QWidget* parent)
-    : QWidget(parent), shownEntry_(EntryOf(*curves::Find({curves::Family::Polar, 2})))
+    : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
 {
     accessibility::Install();
     setupUi(this);
@@ -104,49 +98,52 @@ void TWdMain::RunCommand(int entry)
         return;
     Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
     if (entry < kExitEntry) {
-        shownEntry_ = entry;
-        ShowCurveTexts(entry);
-        announcer_->Say(core::Title(curves::kCatalogue[entry]));
+        shown_ = curves::kCatalogue[std::size_t(entry)];
+        ShowCurveTexts();
+        announcer_->Say(core::Title(Shown()));
     }
 }
 
-void TWdMain::ShowCurveTexts(int entry)
+void TWdMain::ShowCurveTexts()
 {
-    const curves::Curve& curve = curves::kCatalogue[entry];
+    const curves::Curve& curve = Shown();
     const QString text = core::Text(curve);
     Img1->setToolTip(text);
     Img1->setAccessibleName(core::Title(curve));
     Img1->setAccessibleDescription(text);
 }
 
-void TWdMain::AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, run);
-    addAction(action);
-}
-
 // Every command from the keyboard, with keys that mean the same on any
 // layout: F1-F12 for the Cartesian curves, Shift with F1-F9 for the polar
 // ones, the arrows to step through the panel. The buttons keep never taking
-// the focus, so these are the window's own.
+// the focus, so these are the window's own. The picture's own commands are
+// its actions'.
 void TWdMain::SetUpActions()
 {
+    using Kind = curves::Command::Kind;
     const int count = int(curves::kCurveCount);
-    for (const curves::Curve& curve : curves::kCatalogue) {
-        const int entry = EntryOf(curve);
-        AddAction(core::Title(curve), {QKeySequence(core::KeyOf(curve.key))},
-                  [this, entry] { RunCommand(entry); });
+    const auto step = [this, count](int by) { RunCommand((int(curves::IndexOf(Shown())) + count + by) % count); };
+    for (const curves::Command& command : curves::kCommands) {
+        switch (command.kind) {
+        case Kind::Curve:
+            app::AddCommandAction(this, command, [this, entry = int(curves::IndexOf(*command.curve))] { RunCommand(entry); });
+            break;
+        case Kind::NextCurve:
+            app::AddCommandAction(this, command, [step] { step(+1); });
+            break;
+        case Kind::PreviousCurve:
+            app::AddCommandAction(this, command, [step] { step(-1); });
+            break;
+        case Kind::Quit:
+            app::AddCommandAction(this, command, [this] { RunCommand(kExitEntry); });
+            break;
+        case Kind::Copy:
+        case Kind::Save:
+        case Kind::Print:
+            break;
+        }
     }
-    AddAction(tr("Next curve"), {QKeySequence(Qt::Key_Right)},
-              [this, count] { RunCommand((shownEntry_ + 1) % count); });
-    AddAction(tr("Previous curve"), {QKeySequence(Qt::Key_Left)},
-              [this, count] { RunCommand((shownEntry_ + count - 1) % count); });
-    AddAction(tr("Quit"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit),
-              [this] { RunCommand(kExitEntry); });
-
-    pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });
+    pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     connect(pictures_, &PictureActions::announce, announcer_, &Announcer::Say);
 }
 
@@ -157,7 +154,7 @@ void TWdMain::showEvent(QShowEvent* event)
         return;
     shownOnce_ = true;
     Dispatch([this] { FormShow(); });
-    ShowCurveTexts(shownEntry_);
+    ShowCurveTexts();
     // The picture has the focus, so that a screen reader's attention rests
     // on it and names the curve it shows.
     Img1->setFocus(Qt::OtherFocusReason);

@@ -55,8 +55,8 @@ public:
     // does, through the error dialog; an index without a button does nothing.
     void RunCommand(int entry);
 
-    // The panel entry of the curve on the surface.
-    int ShownEntry() const { return shownEntry_; }
+    // The curve on the surface.
+    const curves::Curve& Shown() const { return shown_; }
 
     // Copy, save and print, on the surface's context menu and the window's keys.
     PictureActions& Pictures() const { return *pictures_; }
@@ -66,12 +66,11 @@ protected:
 
 private:
     void SetUpActions();
-    void AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
-    // The surface's tooltip and accessible texts name the curve of `entry`.
-    void ShowCurveTexts(int entry);
+    // The surface's tooltip and accessible texts name the curve shown.
+    void ShowCurveTexts();
 
     bool shownOnce_ = false;
-    int shownEntry_;
+    std::reference_wrapper<const curves::Curve> shown_;
     PictureActions* pictures_ = nullptr;
     Announcer* announcer_ = nullptr;
 };

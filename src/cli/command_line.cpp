@@ -1,5 +1,6 @@
 #include "command_line.h"
 
+#include "command_texts.h"
 #include "curve_texts.h"
 #include "key_sequence.h"
 #include "escape.h"
@@ -194,11 +195,16 @@ private:
     static int List()
     {
         QString lines;
-        for (const curves::Curve& curve : curves::kCatalogue)
+        // The curves' commands; their key names stay Qt's portable ones in
+        // every language, for scripts.
+        for (const curves::Command& command : curves::kCommands) {
+            if (!command.curve)
+                continue;
             lines += QStringLiteral("%1  %2  %3\n")
-                         .arg(QString::fromLatin1(curve.name), -16)
-                         .arg(QKeySequence(core::KeyOf(curve.key)).toString(QKeySequence::PortableText), -9)
-                         .arg(core::Text(curve));
+                         .arg(QString::fromLatin1(curves::NameOf(command)), -16)
+                         .arg(QKeySequence(core::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText), -9)
+                         .arg(core::Text(command));
+        }
         return Print(lines);
     }
 
