@@ -4,7 +4,8 @@
 #include "formats.h"
 #include "pictures.h"
 #include "render.h"
-#include "vector.h"
+#include "encoders.h"
+#include "page.h"
 
 #include <QColorSpace>
 #include <QFile>

@@ -5,6 +5,8 @@
 #include "output.h"
 #include "page.h"
 #include "curve_texts.h"
+#include "encoders.h"
+#include "formats.h"
 #include "render.h"
 #include "pictures.h"
 

@@ -1,14 +1,10 @@
-// The drawing itself, on any canvas: the surface's bounds, the clear, a curve
-// plotted in black, and the picture encoded as PNG. The window, the command
-// line and the benchmark all draw through it.
+// The drawing itself, on any canvas: the clear and a curve plotted in black.
+// The window, the command line and the benchmark all draw through it.
 #pragma once
 
 #include "curve_texts.h"
-#include "formats.h"
 #include "plot_canvas.h"
 #include "raster.h"
-
-#include <QByteArray>
 
 #include <QImage>
 #include <QString>
@@ -31,20 +27,5 @@ curves::Raster RasterOf(const QImage& picture);
 
 // The curve drawn on a canvas of its own at the window's surface size.
 QImage Picture(const curves::Curve& curve);
-
-// Each pixel enlarged to a factor × factor block.
-QImage Enlarged(const QImage& picture, int factor);
-
-// The picture as a 1-bit image with the same pixels, where it has at most
-// two colours; a null image where it has more.
-QImage AsTwoColours(const QImage& picture);
-
-// Pixels per metre at 96 dpi: a picture at scale N claims 96·N dpi, so that
-// it prints at the same size, 18.5 cm for the surface, at every scale.
-inline constexpr int kDotsPerMetre = 3780;
-
-// The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
-// it has two colours, with the printed size of 96·scale dpi.
-bool EncodePng(const Document& document, QByteArray* bytes, QString* error);
 
 } // namespace render

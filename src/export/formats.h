@@ -3,21 +3,14 @@
 // extension names its format.
 #pragma once
 
+#include "document.h"
+
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <array>
 
 namespace render {
-
-// What is written: the picture as drawn, how much a raster format enlarges
-// it, and the title a document format carries.
-struct Document {
-    QImage picture;
-    int scale = 1; // each pixel a scale × scale block; raster formats only
-    QString title;
-};
 
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"

@@ -1,8 +1,7 @@
 #include "formats.h"
 
+#include "encoders.h"
 #include "output.h"
-#include "render.h"
-#include "vector.h"
 
 #include <QFileInfo>
 #include <QStringList>
