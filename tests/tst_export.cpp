@@ -64,8 +64,9 @@ class TestExport : public QObject {
         const QString file = dir_.filePath(QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(
             QLatin1String(extension)));
         QString error;
+        // A file that could not be written fails the test that asked for it.
         if (!render::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
-            qWarning("%s", qPrintable(error));
+            QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(file, error)), __FILE__, __LINE__);
         return file;
     }
 

@@ -56,12 +56,6 @@ void Warn(const QString& text)
     warnings.push_back(text);
 }
 
-void Say(const QString& line)
-{
-    std::fputs(EscapeControls(line).toLocal8Bit().append('\n').constData(), stderr);
-    std::fflush(stderr);
-}
-
 // What start-up says comes before the program's translator is installed,
 // or instead of it: it is translated on its own.
 QString Tr(const char* source)
@@ -200,7 +194,7 @@ void RestoreStandardError(bool passOn)
     QStringList parts{line};
     for (const QString& warning : warnings)
         parts << warning;
-    Say(parts.join(QLatin1String("; ")));
+    SayLine(parts.join(QLatin1String("; ")));
     // Qt would abort; nothing of the program exists yet to end cleanly.
     std::_Exit(1);
 }
@@ -229,7 +223,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
                              .arg(QGuiApplication::platformName())));
     RestoreStandardError(true);
     for (const QString& warning : warnings)
-        Say(Prefixed(warning));
+        SayLine(Prefixed(warning));
     warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);

@@ -146,9 +146,7 @@ private:
     // argument may carry a newline or a terminal's escape sequence.
     static int Fail(int code, const QString& message)
     {
-        const QString line = EscapeControls(tr("sinuvel: %1").arg(message)) + QLatin1Char('\n');
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        SayLine(tr("sinuvel: %1").arg(message));
         return code;
     }
 

@@ -1,5 +1,7 @@
 #include "escape.h"
 
+#include <cstdio>
+
 namespace {
 
 bool ReordersText(char16_t c)
@@ -30,4 +32,10 @@ QString EscapeControls(const QString& text)
             escaped += c;
     }
     return escaped;
+}
+
+void SayLine(const QString& line)
+{
+    std::fputs((EscapeControls(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
 }

@@ -1,5 +1,6 @@
 // Text from outside the program (an argument, an environment variable) made
-// safe to echo in a one-line message.
+// safe to echo in a one-line message, and the one way such a message is
+// said.
 #pragma once
 
 #include <QString>
@@ -9,3 +10,6 @@
 // control characters, \u2028 for line and paragraph separators and the
 // controls that reorder text.
 QString EscapeControls(const QString& text);
+
+// Says the line on standard error, escaped, as one line, at once.
+void SayLine(const QString& line);
