@@ -28,7 +28,7 @@ inline std::string Name(const curves::Curve& c)
 
 // The command: bounds, clear, the curve's scale, the curve, on a canvas of
 // the surface's size (redrawing what a click on the same button left).
-inline void Command(PlotCanvas& canvas, const curves::Curve& c)
+inline void Command(render::PlotCanvas& canvas, const curves::Curve& c)
 {
     render::Draw(canvas, c);
     Escape(canvas.Picture().constBits());

@@ -116,7 +116,7 @@ private slots:
             QCOMPARE(button->accessibleDescription(), button->toolTip());
             tips.insert(button->toolTip());
         }
-        QCOMPARE(tips.size(), layout::kButtonCount);
+        QCOMPARE(tips.size(), core::layout::kButtonCount);
     }
 
     void surfaceIsAnImageNamedByItsCurve()

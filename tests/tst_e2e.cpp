@@ -134,14 +134,14 @@ class TestEndToEnd : public QObject {
         }
 
         const QList<QByteArray> probe = Run(QStringLiteral(E2E_PROBE), {}).split('\n');
-        QVERIFY(probe.size() > layout::kButtonCount);
+        QVERIFY(probe.size() > core::layout::kButtonCount);
         const auto point = [](const QByteArray& line) {
             const QList<QByteArray> xy = line.split(' ');
             return QPoint(xy.value(0).toInt(), xy.value(1).toInt());
         };
         surface_ = point(probe[0]);
         buttons_.clear();
-        for (int i = 1; i <= layout::kButtonCount; ++i)
+        for (int i = 1; i <= core::layout::kButtonCount; ++i)
             buttons_ << point(probe[i]);
 
         for (const QString& pair : extra)
@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(extents.size(), 4);
         const QPoint frame = client_ - QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
         const QRect whole(QPoint(0, 0), screen);
-        QCOMPARE(frame, layout::WindowCorner({{whole, whole.adjusted(0, dock, 0, 0)}}, 0));
+        QCOMPARE(frame, core::layout::WindowCorner({{whole, whole.adjusted(0, dock, 0, 0)}}, 0));
         QVERIFY(frame.y() >= dock);
 
         // The bottom of the surface is below a 768-pixel screen's edge, so

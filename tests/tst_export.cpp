@@ -36,9 +36,9 @@ QImage Read(const QString& file)
     return image;
 }
 
-const render::OutputFormat& Format(const char* extension)
+const exporting::OutputFormat& Format(const char* extension)
 {
-    return *render::FormatFor(QStringLiteral("x.") + QLatin1String(extension));
+    return *exporting::FormatFor(QStringLiteral("x.") + QLatin1String(extension));
 }
 
 // The picture's runs of black pixels, counted here on their own.
@@ -65,7 +65,7 @@ class TestExport : public QObject {
             QLatin1String(extension)));
         QString error;
         // A file that could not be written fails the test that asked for it.
-        if (!render::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
+        if (!exporting::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
             QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(file, error)), __FILE__, __LINE__);
         return file;
     }
@@ -98,11 +98,11 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, format);
         QFETCH(bool, raster);
-        const render::OutputFormat* found = render::FormatFor(file);
+        const exporting::OutputFormat* found = exporting::FormatFor(file);
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
         if (found)
             QCOMPARE(found->raster, raster);
-        QCOMPARE(render::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
+        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
     }
 
     // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no

@@ -24,7 +24,7 @@ private slots:
         QFETCH(bool, wayland);
         QFETCH(bool, x11);
         QFETCH(QByteArray, platform);
-        QCOMPARE(PreferredPlatform(chosen, wayland, x11), platform);
+        QCOMPARE(app::PreferredPlatform(chosen, wayland, x11), platform);
     }
 
     void scaleFactors_data()
@@ -51,7 +51,7 @@ private slots:
         QFETCH(QByteArray, kept);
         QFETCH(QByteArray, dropped);
         QByteArrayList out;
-        QCOMPARE(SaneScreenScaleFactors(screens, &out), kept);
+        QCOMPARE(app::SaneScreenScaleFactors(screens, &out), kept);
         QCOMPARE(out.join(';'), dropped);
     }
 
@@ -76,7 +76,7 @@ private slots:
         ScopedEnvironment environment;
         environment.Set("QT_SCALE_FACTOR", factor);
         environment.Set("QT_SCREEN_SCALE_FACTORS", factor);
-        PrepareEnvironment();
+        app::PrepareEnvironment();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? factor : QByteArray());
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), kept);
     }
@@ -107,7 +107,7 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
         QFETCH(QString, says);
-        QCOMPARE(NoDisplayMessage(platform, display, wayland),
+        QCOMPARE(app::NoDisplayMessage(platform, display, wayland),
                  QStringLiteral("sinuvel: a graphical display is needed, and ") + says);
     }
 };

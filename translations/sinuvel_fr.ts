@@ -135,33 +135,6 @@
     </message>
 </context>
 <context>
-    <name>PictureActions</name>
-    <message>
-        <source>%1 image (*.%2)</source>
-        <translation>Image %1 (*.%2)</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to “%1”: %2</source>
-        <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>its extension .%1 names none of the formats known (%2)</source>
-        <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
-    </message>
-    <message>
-        <source>Picture copied</source>
-        <translation>Image copiée</translation>
-    </message>
-    <message>
-        <source>Picture saved</source>
-        <translation>Image enregistrée</translation>
-    </message>
-</context>
-<context>
     <name>Print</name>
     <message>
         <source>The picture could not be printed on “%1”.</source>
@@ -197,6 +170,33 @@
     <message>
         <source>the platform %1 offers no screen to show the window on</source>
         <translation>la plateforme %1 n’offre aucun écran où montrer la fenêtre</translation>
+    </message>
+</context>
+<context>
+    <name>app::PictureActions</name>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>its extension .%1 names none of the formats known (%2)</source>
+        <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to “%1”: %2</source>
+        <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 image (*.%2)</source>
+        <translation>Image %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
     </message>
 </context>
 <context>

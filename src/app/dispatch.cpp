@@ -9,6 +9,8 @@
 
 #include <exception>
 
+namespace app {
+
 namespace {
 
 void EndProgram()
@@ -44,3 +46,5 @@ void Dispatch(const std::function<void()>& handler) noexcept
         ShowErrorDialog(QCoreApplication::translate("Dispatch", "Unknown error"));
     }
 }
+
+} // namespace app

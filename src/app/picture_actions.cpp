@@ -18,6 +18,8 @@
 #include <array>
 #include <utility>
 
+namespace app {
+
 namespace {
 
 const QLatin1String kFolderKey("save/folder");
@@ -31,7 +33,7 @@ QSettings Settings()
 
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
-      printerQuestion_(print::AskWithDialog)
+      printerQuestion_(app::print::AskWithDialog)
 {
     using Kind = curves::Command::Kind;
     // The window's, so that the keys work wherever the focus is, and the
@@ -61,18 +63,18 @@ void PictureActions::Save()
     if (file.isEmpty())
         return;
     // The extension names the format; a name without one is a PNG.
-    if (render::ExtensionOf(file).isEmpty())
-        file += QLatin1Char('.') + QLatin1String(render::kOutputFormats.front().extension);
+    if (exporting::ExtensionOf(file).isEmpty())
+        file += QLatin1Char('.') + QLatin1String(exporting::kOutputFormats.front().extension);
     QString error;
-    if (const render::OutputFormat* format = render::FormatFor(file)) {
-        if (render::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
+    if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
+        if (exporting::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
             Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
             emit announce(tr("Picture saved"));
             return;
         }
     } else {
         error = tr("its extension .%1 names none of the formats known (%2)")
-                    .arg(render::ExtensionOf(file), render::KnownExtensions());
+                    .arg(exporting::ExtensionOf(file), exporting::KnownExtensions());
     }
     QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
                          tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
@@ -80,7 +82,7 @@ void PictureActions::Save()
 
 void PictureActions::Print()
 {
-    print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
+    app::print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
 }
 
 void PictureActions::SetFileQuestion(FileQuestion question)
@@ -88,7 +90,7 @@ void PictureActions::SetFileQuestion(FileQuestion question)
     fileQuestion_ = std::move(question);
 }
 
-void PictureActions::SetPrinterQuestion(print::PrinterQuestion question)
+void PictureActions::SetPrinterQuestion(app::print::PrinterQuestion question)
 {
     printerQuestion_ = std::move(question);
 }
@@ -98,18 +100,18 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     // One filter per format; the one selected gives a name typed without
     // an extension its own.
     QStringList filters;
-    for (const render::OutputFormat& format : render::kOutputFormats)
+    for (const exporting::OutputFormat& format : exporting::kOutputFormats)
         filters << tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
     QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto useFilter = [&dialog, filters](const QString& filter) {
         const qsizetype row = filters.indexOf(filter);
         if (row >= 0)
-            dialog.setDefaultSuffix(QLatin1String(render::kOutputFormats[std::size_t(row)].extension));
+            dialog.setDefaultSuffix(QLatin1String(exporting::kOutputFormats[std::size_t(row)].extension));
     };
     connect(&dialog, &QFileDialog::filterSelected, &dialog, useFilter);
-    const render::OutputFormat* proposedFormat = render::FormatFor(proposed);
-    const std::size_t row = proposedFormat ? std::size_t(proposedFormat - render::kOutputFormats.data()) : 0;
+    const exporting::OutputFormat* proposedFormat = exporting::FormatFor(proposed);
+    const std::size_t row = proposedFormat ? std::size_t(proposedFormat - exporting::kOutputFormats.data()) : 0;
     dialog.selectNameFilter(filters.value(qsizetype(row)));
     useFilter(filters.value(qsizetype(row)));
     dialog.selectFile(proposed);
@@ -126,5 +128,7 @@ QString PictureActions::ProposedFile(const curves::Curve& curve)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("sinuvel-%1.%2")
-                                     .arg(QLatin1String(curve.name), QLatin1String(render::kOutputFormats.front().extension)));
+                                     .arg(QLatin1String(curve.name), QLatin1String(exporting::kOutputFormats.front().extension)));
 }
+
+} // namespace app

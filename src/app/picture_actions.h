@@ -11,8 +11,11 @@
 
 #include <functional>
 
-class PlotImage;
 class QWidget;
+
+namespace app {
+
+class PlotImage;
 
 class PictureActions : public QObject {
     Q_OBJECT
@@ -36,12 +39,12 @@ public:
     void Save();
 
     // Asks which printer and how, and prints the picture at its true size
-    // with its curve's name and equation; see print::PrintPicture.
+    // with its curve's name and equation; see app::print::PrintPicture.
     void Print();
 
     void SetFileQuestion(FileQuestion question);
     // The standard print dialog unless replaced.
-    void SetPrinterQuestion(print::PrinterQuestion question);
+    void SetPrinterQuestion(app::print::PrinterQuestion question);
 
     // <the folder last saved into, else Pictures, else home>/
     // sinuvel-<curve's name>.png.
@@ -60,5 +63,7 @@ private:
     PlotImage* surface_;
     ShownCurve shown_;
     FileQuestion fileQuestion_;
-    print::PrinterQuestion printerQuestion_;
+    app::print::PrinterQuestion printerQuestion_;
 };
+
+} // namespace app

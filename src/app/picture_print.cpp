@@ -9,7 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace print {
+namespace app::print {
 
 bool AskWithDialog(QWidget* parent, QPrinter& printer)
 {
@@ -32,7 +32,7 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        render::PaintPage(painter, printer, picture, core::Text(curve));
+        exporting::PaintPage(painter, printer, picture, core::Text(curve));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (printed)
@@ -43,4 +43,4 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
                          QCoreApplication::translate("Print", "The picture could not be printed on “%1”.").arg(where));
 }
 
-} // namespace print
+} // namespace app::print

@@ -29,7 +29,7 @@ struct PanelEntry {
     QToolButton* Ui::TWdMain::*button;
     void (TWdMain::*handler)();
 };
-constexpr std::array<PanelEntry, layout::kButtonCount> kPanel = {{
+constexpr std::array<PanelEntry, core::layout::kButtonCount> kPanel = {{
     {&TWdMain::SpeedButton1, &TWdMain::SpeedButton1Click},   {&TWdMain::SpeedButton2, &TWdMain::SpeedButton2Click},
     {&TWdMain::SpeedButton3, &TWdMain::SpeedButton3Click},   {&TWdMain::SpeedButton4, &TWdMain::SpeedButton4Click},
     {&TWdMain::SpeedButton5, &TWdMain::SpeedButton5Click},   {&TWdMain::SpeedButton6, &TWdMain::SpeedButton6Click},
@@ -47,14 +47,14 @@ constexpr int kExitEntry = int(curves::kCurveCount);
 
 QPoint WindowCornerOn(const QScreen* screen)
 {
-    std::vector<layout::Screen> screens;
+    std::vector<core::layout::Screen> screens;
     std::size_t primary = 0;
     for (const QScreen* sibling : screen->virtualSiblings()) {
         if (sibling == QGuiApplication::primaryScreen())
             primary = screens.size();
         screens.push_back({sibling->geometry(), sibling->availableGeometry()});
     }
-    return layout::WindowCorner(screens, primary);
+    return core::layout::WindowCorner(screens, primary);
 }
 
 } // namespace
@@ -62,14 +62,14 @@ QPoint WindowCornerOn(const QScreen* screen)
 TWdMain::TWdMain(QWidget* parent)
     : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
 {
-    accessibility::Install();
+    app::accessibility::Install();
     setupUi(this);
-    SetUpPanel(*this, Buttons());
+    app::SetUpPanel(*this, Buttons());
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
-    announcer_ = new Announcer(this);
+    announcer_ = new app::Announcer(this);
     SetUpActions();
-    accessibility::LeaveKeypadToReader(Img1);
+    app::accessibility::LeaveKeypadToReader(Img1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -84,9 +84,9 @@ TWdMain::~TWdMain()
         WdMain = nullptr;
 }
 
-std::array<QToolButton*, layout::kButtonCount> TWdMain::Buttons() const
+std::array<QToolButton*, core::layout::kButtonCount> TWdMain::Buttons() const
 {
-    std::array<QToolButton*, layout::kButtonCount> buttons;
+    std::array<QToolButton*, core::layout::kButtonCount> buttons;
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         buttons[i] = this->*kPanel[i].button;
     return buttons;
@@ -96,7 +96,7 @@ void TWdMain::RunCommand(int entry)
 {
     if (entry < 0 || entry >= int(kPanel.size()))
         return;
-    Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
+    app::Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
     if (entry < kExitEntry) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
         ShowCurveTexts();
@@ -143,8 +143,8 @@ void TWdMain::SetUpActions()
             break;
         }
     }
-    pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
-    connect(pictures_, &PictureActions::announce, announcer_, &Announcer::Say);
+    pictures_ = new app::PictureActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
+    connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)
@@ -153,7 +153,7 @@ void TWdMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    Dispatch([this] { FormShow(); });
+    app::Dispatch([this] { FormShow(); });
     ShowCurveTexts();
     // The picture has the focus, so that a screen reader's attention rests
     // on it and names the curve it shows.
@@ -162,7 +162,7 @@ void TWdMain::showEvent(QShowEvent* event)
 
 void TWdMain::FormShow()
 {
-    WdMain->setFixedSize(layout::kClientSize);
+    WdMain->setFixedSize(core::layout::kClientSize);
     PlotPolar(2);
 }
 

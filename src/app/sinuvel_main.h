@@ -12,8 +12,10 @@
 #include <array>
 #include <functional>
 
+namespace app {
 class Announcer;
 class PictureActions;
+} // namespace app
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -49,7 +51,7 @@ public:
     void SpeedButton22Click();
 
     // The panel's buttons in order, SpeedButton1 first.
-    std::array<QToolButton*, layout::kButtonCount> Buttons() const;
+    std::array<QToolButton*, core::layout::kButtonCount> Buttons() const;
 
     // Runs panel entry `entry` (0 is SpeedButton1) as its button's click
     // does, through the error dialog; an index without a button does nothing.
@@ -59,7 +61,7 @@ public:
     const curves::Curve& Shown() const { return shown_; }
 
     // Copy, save and print, on the surface's context menu and the window's keys.
-    PictureActions& Pictures() const { return *pictures_; }
+    app::PictureActions& Pictures() const { return *pictures_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,8 +73,8 @@ private:
 
     bool shownOnce_ = false;
     std::reference_wrapper<const curves::Curve> shown_;
-    PictureActions* pictures_ = nullptr;
-    Announcer* announcer_ = nullptr;
+    app::PictureActions* pictures_ = nullptr;
+    app::Announcer* announcer_ = nullptr;
 };
 
 // The one main window, set while it exists; the drawing routines act on it.

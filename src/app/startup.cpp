@@ -18,6 +18,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+namespace app {
+
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
 {
     return !platformChosen && waylandDisplay && x11Display ? QByteArrayLiteral("xcb") : QByteArray();
@@ -60,7 +62,7 @@ void Warn(const QString& text)
 // or instead of it: it is translated on its own.
 QString Tr(const char* source)
 {
-    return language::Translate("Startup", source);
+    return core::language::Translate("Startup", source);
 }
 
 QString Prefixed(const QString& text)
@@ -108,7 +110,7 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
     // Before any widget makes its first text.
-    language::Install();
+    core::language::Install();
 }
 
 QIcon WindowIcon()
@@ -194,7 +196,7 @@ void RestoreStandardError(bool passOn)
     QStringList parts{line};
     for (const QString& warning : warnings)
         parts << warning;
-    SayLine(parts.join(QLatin1String("; ")));
+    core::SayLine(parts.join(QLatin1String("; ")));
     // Qt would abort; nothing of the program exists yet to end cleanly.
     std::_Exit(1);
 }
@@ -223,10 +225,12 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
                              .arg(QGuiApplication::platformName())));
     RestoreStandardError(true);
     for (const QString& warning : warnings)
-        SayLine(Prefixed(warning));
+        core::SayLine(Prefixed(warning));
     warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
     held.clear();
     return app;
 }
+
+} // namespace app

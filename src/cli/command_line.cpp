@@ -20,6 +20,8 @@
 
 #include <unistd.h>
 
+namespace cli {
+
 namespace {
 
 constexpr int kDone = 0;
@@ -77,7 +79,7 @@ public:
     {
         // Enough for the parser's arguments and for writing a file; no platform.
         QCoreApplication app(argc, argv);
-        language::Install();
+        core::language::Install();
 
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
         const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -146,7 +148,7 @@ private:
     // argument may carry a newline or a terminal's escape sequence.
     static int Fail(int code, const QString& message)
     {
-        SayLine(tr("sinuvel: %1").arg(message));
+        core::SayLine(tr("sinuvel: %1").arg(message));
         return code;
     }
 
@@ -155,7 +157,7 @@ private:
     static int Print(const QString& text)
     {
         QString error;
-        if (!render::WriteDescriptor(STDOUT_FILENO, text.toLocal8Bit(), &error))
+        if (!exporting::WriteDescriptor(STDOUT_FILENO, text.toLocal8Bit(), &error))
             return Fail(kNotWritten, tr("write error: %1").arg(error));
         return kDone;
     }
@@ -182,7 +184,7 @@ private:
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
                       tr("where to write it, in the format its extension names (%1); - is standard output")
-                          .arg(render::KnownExtensions()))
+                          .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
                + QLatin1Char('\n')
@@ -215,10 +217,10 @@ private:
         const QString file = parser.value(output);
         if (file.isEmpty())
             return Fail(kBadUsage, tr("--render needs --output %1").arg(tr("FILE")));
-        const render::OutputFormat* format = render::FormatFor(file);
+        const exporting::OutputFormat* format = exporting::FormatFor(file);
         if (!format)
             return Fail(kBadUsage, tr("%1: unknown extension .%2; the formats known are %3")
-                                       .arg(Quoted(file), render::ExtensionOf(file), render::KnownExtensions()));
+                                       .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));
         int factor = 1;
         if (parser.isSet(scale)) {
             if (!format->raster)
@@ -238,15 +240,15 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const render::Document document{render::Picture(*curve), factor, core::Title(*curve)};
+        const exporting::Document document{render::Picture(*curve), factor, core::Title(*curve)};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))
             return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
         if (toStandardOutput) {
-            if (!render::WriteDescriptor(STDOUT_FILENO, bytes, &error))
+            if (!exporting::WriteDescriptor(STDOUT_FILENO, bytes, &error))
                 return Fail(kNotWritten, tr("write error: %1").arg(error));
-        } else if (!render::WriteFile(file, bytes, &error)) {
+        } else if (!exporting::WriteFile(file, bytes, &error)) {
             return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
         }
         return kDone;
@@ -259,3 +261,5 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         return std::nullopt;
     return CommandLine::Run(argc, argv);
 }
+
+} // namespace cli

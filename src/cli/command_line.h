@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace cli {
+
 // Handles argv when it holds anything beyond the program's name, and then
 // returns the exit code: 0 done, 2 bad usage, 1 the file or standard output
 // could not be written. Every message is one line on standard error.
@@ -15,3 +17,5 @@ std::optional<int> RunCommandLine(int argc, char* argv[]);
 // closed, so that the first file the program opens never takes the place of
 // standard output: a write there then fails, as it should.
 void KeepStandardDescriptors();
+
+} // namespace cli

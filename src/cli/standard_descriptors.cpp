@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace cli {
+
 void KeepStandardDescriptors()
 {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
@@ -16,3 +18,5 @@ void KeepStandardDescriptors()
             ::close(opened);
     }
 }
+
+} // namespace cli

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+namespace core {
+
 namespace {
 
 bool ReordersText(char16_t c)
@@ -39,3 +41,5 @@ void SayLine(const QString& line)
     std::fputs((EscapeControls(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
 }
+
+} // namespace core

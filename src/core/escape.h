@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace core {
+
 // The text with every character that would break the line or drive a
 // terminal written as an escape instead: \n, \r, \t, \x1b for the other
 // control characters, \u2028 for line and paragraph separators and the
@@ -13,3 +15,5 @@ QString EscapeControls(const QString& text);
 
 // Says the line on standard error, escaped, as one line, at once.
 void SayLine(const QString& line);
+
+} // namespace core

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-namespace render {
+namespace exporting {
 
 // What is written: the picture as drawn, how much a raster format enlarges
 // it, and the title a document format carries.
@@ -14,4 +14,4 @@ struct Document {
     QString title;
 };
 
-} // namespace render
+} // namespace exporting

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QString>
 
-namespace render {
+namespace exporting {
 
 // Each pixel enlarged to a factor × factor block.
 QImage Enlarged(const QImage& picture, int factor);
@@ -33,4 +33,4 @@ bool EncodePdf(const Document& document, QByteArray* bytes, QString* error);
 // The same as SVG, the drawing rule's document of it.
 bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error);
 
-} // namespace render
+} // namespace exporting

@@ -10,7 +10,7 @@
 
 #include <array>
 
-namespace render {
+namespace exporting {
 
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"
@@ -37,4 +37,4 @@ QString KnownExtensions();
 // it or nothing, and on failure `error` says why.
 bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error = nullptr);
 
-} // namespace render
+} // namespace exporting

@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-namespace render {
+namespace exporting {
 
 namespace {
 
@@ -131,4 +131,4 @@ bool WriteDescriptor(int descriptor, const QByteArray& bytes, QString* error)
     return WriteAll(file, bytes, error);
 }
 
-} // namespace render
+} // namespace exporting

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace render {
+namespace exporting {
 
 namespace {
 
@@ -26,11 +26,11 @@ void PaintPicture(QPainter& painter, const QImage& picture, const QRectF& target
     painter.scale(target.width() / picture.width(), target.height() / picture.height());
     painter.setPen(Qt::NoPen);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRect(QPoint(0, 0), picture.size()), QColor(ToQRgb(clCream)));
+    painter.fillRect(QRect(QPoint(0, 0), picture.size()), QColor(render::ToQRgb(clCream)));
     QList<QRect> runs;
-    for (const curves::Run& run : curves::BlackRuns(RasterOf(picture)))
+    for (const curves::Run& run : curves::BlackRuns(render::RasterOf(picture)))
         runs.append(QRect(run.x, run.y, run.width, 1));
-    painter.setBrush(QColor(ToQRgb(clBlack)));
+    painter.setBrush(QColor(render::ToQRgb(clBlack)));
     painter.drawRects(runs);
     painter.restore();
 }
@@ -88,4 +88,4 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, const QImage& pictu
     painter.restore();
 }
 
-} // namespace render
+} // namespace exporting

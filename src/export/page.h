@@ -11,7 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
-namespace render {
+namespace exporting {
 
 // The picture painted into `target` (in the painter's coordinates): the
 // cream background, then each horizontal run of black pixels as one
@@ -44,4 +44,4 @@ QFont CaptionFont();
 // device's resolution gives its scale.
 void PaintPage(QPainter& painter, QPagedPaintDevice& device, const QImage& picture, const QString& caption);
 
-} // namespace render
+} // namespace exporting

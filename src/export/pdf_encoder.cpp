@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace render {
+namespace exporting {
 
 namespace {
 
@@ -43,4 +43,4 @@ bool EncodePdf(const Document& document, QByteArray* bytes, QString* error)
     return true;
 }
 
-} // namespace render
+} // namespace exporting

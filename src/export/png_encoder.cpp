@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QImageWriter>
 
-namespace render {
+namespace exporting {
 
 QImage Enlarged(const QImage& picture, int factor)
 {
@@ -28,7 +28,7 @@ QImage AsTwoColours(const QImage& picture)
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         uchar* bits = mono.scanLine(y);
         for (int x = 0; x < width; ++x) {
-            const QRgb c = Opaque(row[x]);
+            const QRgb c = render::Opaque(row[x]);
             if (c == first)
                 continue;
             if (!seenSecond) {
@@ -70,4 +70,4 @@ bool EncodePng(const Document& document, QByteArray* bytes, QString* error)
     return true;
 }
 
-} // namespace render
+} // namespace exporting

@@ -3,14 +3,14 @@
 #include "render.h"
 #include "svg.h"
 
-namespace render {
+namespace exporting {
 
 bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error)
 {
     Q_UNUSED(error);
-    const std::string svg = curves::SvgDocument(RasterOf(document.picture), document.title.toStdString());
+    const std::string svg = curves::SvgDocument(render::RasterOf(document.picture), document.title.toStdString());
     *bytes = QByteArray(svg.data(), qsizetype(svg.size()));
     return true;
 }
 
-} // namespace render
+} // namespace exporting

@@ -15,6 +15,8 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clCream = 0xF0FBFF;
 
+namespace render {
+
 constexpr QRgb ToQRgb(TColor c)
 {
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
@@ -142,3 +144,5 @@ private:
     std::array<std::uint32_t, 64> queued_;
     std::size_t count_ = 0;
 };
+
+} // namespace render
