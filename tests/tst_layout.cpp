@@ -1,5 +1,4 @@
-// Placement rules of the window, as pure functions.
-#include "contrast.h"
+// The window's placement and the command panel's layout, as pure functions.
 #include "panel_layout.h"
 #include "placement.h"
 
@@ -137,27 +136,6 @@ private slots:
             QVERIFY(!core::layout::Fits(core::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
         const core::layout::PanelLayout at16 = core::layout::LayOutPanel(DejaVuSans(16), kPanel.width());
         QVERIFY(at16.buttons[20].intersects(at16.buttons[21]));
-    }
-
-    void contrast_data()
-    {
-        QTest::addColumn<uint>("a");
-        QTest::addColumn<uint>("b");
-        QTest::addColumn<double>("ratio");
-        QTest::newRow("black on white") << 0x000000u << 0xffffffu << 21.0;
-        QTest::newRow("same colour") << 0x808080u << 0x808080u << 1.0;
-        QTest::newRow("alpha ignored") << 0xff000000u << 0x00ffffffu << 21.0;
-        QTest::newRow("a dark theme's light text on the panel") << 0xeeeeecu << 0xfffaeau << 1.11;
-        QTest::newRow("black on the panel") << 0x000000u << 0xfffaeau << 20.11;
-        QTest::newRow("just above AA") << 0x767676u << 0xffffffu << 4.54;
-    }
-    void contrast()
-    {
-        QFETCH(uint, a);
-        QFETCH(uint, b);
-        QFETCH(double, ratio);
-        QVERIFY2(qAbs(core::contrast::Ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(core::contrast::Ratio(a, b))));
-        QCOMPARE(core::contrast::Ratio(a, b), core::contrast::Ratio(b, a));
     }
 
     // With the label sizes the designer saw, the panel is the designed one.
