@@ -184,9 +184,50 @@ private slots:
         QVERIFY(xml.readNextStartElement());
         QCOMPARE(xml.name(), QStringLiteral("title"));
         QCOMPARE(xml.readElementText(), core::Title(curve));
-        while (!xml.atEnd())
-            xml.readNext();
+        // Every shape says it has no outline: a renderer that strokes by
+        // default (ImageMagick's own) would otherwise draw one.
+        int shapes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != QLatin1String("title")) {
+                QCOMPARE(xml.attributes().value("stroke"), QStringLiteral("none"));
+                ++shapes;
+            }
+        }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(shapes, 2);
+    }
+
+    // ImageMagick's own renderer, the one a plain `convert` uses without
+    // another: no outline along the edges the curve never reaches, and the
+    // picture's pixels but for its anti-aliased slack at the runs' ends.
+    void imageMagickDrawsNoOutline()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+            QSKIP("ImageMagick is not installed");
+        const curves::Curve& curve = CurveOfButton(14);
+        const QString drawn = dir_.filePath(QStringLiteral("imagemagick.png"));
+        QVERIFY(Tool("convert", {"MSVG:" + Saved(curve, "svg"), drawn}));
+        const QImage image = Read(drawn);
+        const QImage expected = render::Picture(curve).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), expected.size());
+        const QRgb cream = render::ToQRgb(clCream);
+        for (int i = 0; i < image.width(); ++i) {
+            QCOMPARE(image.pixel(i, 0), cream);
+            QCOMPARE(image.pixel(0, i), cream);
+        }
+        // Whatever it inks lies within a pixel of the picture's own ink.
+        const QRect inside(QPoint(0, 0), expected.size());
+        const auto nearInk = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (inside.contains(x + dx, y + dy) && expected.pixel(x + dx, y + dy) != cream)
+                        return true;
+            return false;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != cream)
+                    QVERIFY2(nearInk(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 };
 
