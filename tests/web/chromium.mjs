@@ -48,10 +48,14 @@ class Session {
     }
 
     // Resolves once the expression is true in the page, polled at each
-    // animation frame.
-    waitFor(expression) {
-        return this.evaluate(`new Promise((resolve) => { const poll = () => (${expression}) ? resolve(true)
-            : requestAnimationFrame(poll); poll(); })`);
+    // animation frame; fails after `seconds`, naming it.
+    waitFor(expression, seconds = 20) {
+        return this.evaluate(`new Promise((resolve, reject) => {
+            const end = performance.now() + ${seconds * 1000};
+            const poll = () => (${expression}) ? resolve(true)
+                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
+                : requestAnimationFrame(poll);
+            poll(); })`);
     }
 }
 
