@@ -45,3 +45,15 @@ export function serve(folder, prefix = '/', port = 0) {
         }));
     });
 }
+
+// node web/serve.mjs FOLDER PORT: serves the folder at the root until
+// interrupted, and prints its address.
+if (process.argv[1] && import.meta.url === new URL(`file://${process.argv[1]}`).href) {
+    const [folder, port] = process.argv.slice(2);
+    serve(folder, '/', Number(port)).then(
+        ({ url }) => console.log(`Sinuvel is served on ${url} (Ctrl+C stops it)`),
+        (error) => {
+            console.error(`scripts/web: cannot serve on port ${port}: ${error.message}`);
+            process.exit(1);
+        });
+}
