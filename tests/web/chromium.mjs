@@ -126,10 +126,10 @@ export class Chromium {
         return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
     }
 
-    // A new tab in a context of its own (its own storage, caches and service
-    // workers), attached.
-    async newPage() {
-        const { browserContextId } = await this.send('Target.createBrowserContext');
+    // A new tab, attached: in a context of its own (its own storage, caches
+    // and service workers, as in a private window), or in the profile's.
+    async newPage({ ownContext = true } = {}) {
+        const { browserContextId } = ownContext ? await this.send('Target.createBrowserContext') : {};
         const { targetId } = await this.send('Target.createTarget', { url: 'about:blank', browserContextId });
         const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
         const page = new Session(this, sessionId);

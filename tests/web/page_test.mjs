@@ -126,8 +126,8 @@ async function surfaceShot(target = page) {
     return Buffer.from(data, 'base64');
 }
 
-async function openPage(acceptLanguage, ratio = 1) {
-    const opened = await browser.newPage();
+async function openPage(acceptLanguage, ratio = 1, ownContext = true) {
+    const opened = await browser.newPage({ ownContext });
     for (const [event, error] of [
         ['Runtime.consoleAPICalled', (p) => (p.type === 'error' || p.type === 'assert') && p.args.map((a) => a.value ?? a.description).join(' ')],
         ['Runtime.exceptionThrown', (p) => p.exceptionDetails.exception?.description ?? p.exceptionDetails.text],
@@ -182,7 +182,8 @@ before(async () => {
     browser = await Chromium.launch(options.chromium);
     decoder = await browser.newPage();
     await decoder.evaluate(kDecoderScript);
-    page = await openPage();
+    // In the profile itself, where a page can be installed as an app.
+    page = await openPage(undefined, 1, false);
 });
 
 after(async () => {
@@ -379,7 +380,7 @@ test('heard in the language the program would choose: English, French, German as
     }
 });
 
-test('the service worker keeps every file of the site under the version\'s cache, and the page opens offline', async () => {
+test('installable; the service worker keeps every file of the site under the version\'s cache, and the page opens offline', async () => {
     await page.evaluate(`navigator.serviceWorker.ready.then(() => true)`);
     const kept = await evaluate(`caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)
         .then((cache) => cache.keys()).then((requests) => [name, requests.map((r) => r.url)]))))`);
@@ -388,6 +389,8 @@ test('the service worker keeps every file of the site under the version\'s cache
     assert.deepEqual(kept.map(([name]) => name), [version]);
     const files = readdirSync(options.site).filter((file) => file !== 'sw.js');
     assert.deepEqual(kept[0][1].map((url) => url.slice(server.url.length)).sort(), ['', ...files].sort());
+    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, [], 'installable as an app');
     await server.close();
     await page.reload();
     await page.waitFor('document.documentElement.dataset.ready !== undefined');
