@@ -138,9 +138,11 @@ export class Chromium {
         return page;
     }
 
+    // Closes the browser as its menu would, so that it ends its helper
+    // processes itself; the profile goes once they are gone.
     async close() {
-        this.child.kill();
+        await this.send('Browser.close').catch(() => this.child.kill());
         await this.exited;
-        rmSync(this.profile, { recursive: true, force: true });
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
 }

@@ -148,7 +148,13 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true) {
     // Whether the page kept each key from the browser, seen after its own
     // handler.
     await opened.send('Page.addScriptToEvaluateOnNewDocument', {
-        source: `window.addEventListener('keydown', (e) => (window.keysSeen = window.keysSeen || []).push([e.key, e.defaultPrevented]));`,
+        source: `window.addEventListener('keydown', (e) => (window.keysSeen = window.keysSeen || []).push([e.key, e.defaultPrevented]));
+            // The last sound started, to compare with the WAV file.
+            const start = AudioBufferSourceNode.prototype.start;
+            AudioBufferSourceNode.prototype.start = function (...args) {
+                window.played = this.buffer;
+                return start.apply(this, args);
+            };`,
     });
     await opened.goto(server.url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
@@ -310,16 +316,38 @@ test('Ctrl+P prints the surface alone at 18.5 cm with its name and equation', as
     assert.equal(printed.caption, curve.sentence);
 });
 
-test('Space plays the sound; Space again, Escape and a drawing stop it', async () => {
+test('Space plays the sound file\'s samples to their end; Space again, Escape and a drawing stop it', async () => {
     const playing = () => evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`);
-    await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     await evaluate(`document.getElementById('surface').focus()`);
+    await press(page, 'F4', { shift: true });
+    await press(page, ' ');
+    assert.equal(await playing(), 'true');
+    const base64 = await evaluate(`(() => {
+        const left = window.played.getChannelData(0), right = window.played.getChannelData(1);
+        const samples = new Int16Array(2 * left.length);
+        for (let f = 0; f < left.length; ++f) {
+            samples[2 * f] = Math.round(left[f] * 32768);
+            samples[2 * f + 1] = Math.round(right[f] * 32768);
+        }
+        let text = '';
+        for (const byte of new Uint8Array(samples.buffer))
+            text += String.fromCharCode(byte);
+        return btoa(text);
+    })()`);
+    assert.equal(await evaluate(`window.played.sampleRate`), 48000);
+    assert.ok(Buffer.from(base64, 'base64').equals(readFileSync(join(scratch, 'polaire-4.wav')).subarray(44)));
+    // Left alone, it plays its 6 seconds and the control says it stopped.
+    await page.waitFor(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed') === 'false'`, 30);
     for (const [stop, options] of [[' ', {}], ['Escape', {}], ['F1', {}], ['ArrowRight', {}], ['F3', { shift: true }]]) {
         await press(page, ' ');
         assert.equal(await playing(), 'true', stop);
         await press(page, stop, options);
         assert.equal(await playing(), 'false', stop);
     }
+    await click(page, '[data-command="play"]');
+    assert.equal(await playing(), 'true', 'the button');
+    await click(page, '[data-command="play"]');
+    assert.equal(await playing(), 'false', 'the button again');
 });
 
 test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, only cream and black at 1.5', async () => {
