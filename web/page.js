@@ -20,7 +20,7 @@
     function layOutPanel(headings, buttons) {
         const bevel = 2, gap = 4, button = { width: 26, height: 22 };
         const size = (label) => ({ width: Math.ceil(label.scrollWidth), height: Math.ceil(label.offsetHeight) });
-        const [cartesianTop, cartesianBottom, polarTop, polarBottom] = headings.map(size);
+        const [cartesianTop, cartesianBottom, polarTop] = headings.map(size);
         const left = bevel + 32;
         const firstRow = bevel + gap;
         const secondRow = firstRow + button.height + gap;
@@ -64,7 +64,8 @@
     }
 
     function start([wasm, translations]) {
-        const language = chooseLanguage(navigator.languages || [navigator.language], ['en', ...Object.keys(translations)]);
+        // A language is shipped when translations/ has its .ts file.
+        const language = chooseLanguage(navigator.languages || [navigator.language], Object.keys(translations));
         const dictionary = translations[language.code] || {};
         const tr = (context, source) => (dictionary[context] && dictionary[context][source]) || source;
         const numbers = new Intl.NumberFormat(language.tag, { maximumSignificantDigits: 6 });
@@ -75,10 +76,6 @@
         const width = wasm._sinuvel_surface_width();
         const height = wasm._sinuvel_surface_height();
         const textFormat = tr('curves', text(wasm._sinuvel_text_format()));
-        const keyName = (code, shift, control) => {
-            const name = code <= 12 ? `F${code}` : code;
-            return control ? arg(tr('Page', 'Ctrl+%1'), name) : shift ? arg(tr('Page', 'Shift+%1'), name) : name;
-        };
         const curves = Array.from({ length: wasm._sinuvel_curve_count() }, (unused, i) => {
             const key = wasm._sinuvel_key(i);
             const title = arg(tr('curves', text(wasm._sinuvel_title_format(i))), number(wasm._sinuvel_number(i)));
@@ -244,73 +241,67 @@
             playButton.setAttribute('aria-pressed', 'true');
         }
 
-        const kControls = {
-            copy: { label: tr('PictureActions', 'Copy picture'), key: keyName('C', false, true), run: copy },
-            downloadPng: {
-                label: tr('Page', 'Download PNG'), key: keyName('S', false, true),
-                run: () => png().then((blob) => download('png', blob)),
-            },
-            downloadSvg: {
-                label: tr('Page', 'Download SVG'),
-                run: () => download('svg', new Blob([svg(shown.title)], { type: 'image/svg+xml' })),
-            },
-            print: { label: tr('PictureActions', 'Print…'), key: keyName('P', false, true), run: print },
-            play: {
-                label: tr('Page', 'Play the sound'), key: tr('Page', 'Space'),
-                run: () => (playing ? stopSound() : playSound()),
-            },
-            downloadSound: {
-                label: tr('Page', 'Download the sound'),
-                run: () => {
-                    const wav = wasm._sinuvel_wav(shown.index);
-                    if (wav)
-                        download('wav', new Blob([bytes(wav)], { type: 'audio/wav' }));
-                },
-            },
-        };
+        const downloadPng = () => png().then((blob) => download('png', blob));
+        const downloadSvg = () => download('svg', new Blob([svg(shown.title)], { type: 'image/svg+xml' }));
+        const toggleSound = () => (playing ? stopSound() : playSound());
+        function downloadSound() {
+            const wav = wasm._sinuvel_wav(shown.index);
+            if (wav)
+                download('wav', new Blob([bytes(wav)], { type: 'audio/wav' }));
+        }
 
-        // Every command's key, as the window has them.
-        const kKeys = [
+        // Every command, as the window has them: its key (as the browser
+        // names it in its events), and for the picture's own, the control
+        // under the surface.
+        const kCommands = [
             ...curves.map((curve) => ({ key: `F${curve.key.code}`, shift: curve.key.shift, run: () => show(curve) })),
             { key: 'ArrowRight', run: () => step(1) },
             { key: 'ArrowLeft', run: () => step(-1) },
-            { key: ' ', run: kControls.play.run, notOnButton: true },
+            { control: 'copy', label: tr('PictureActions', 'Copy picture'), key: 'c', ctrl: true, run: copy },
+            { control: 'downloadPng', label: tr('Page', 'Download PNG'), key: 's', ctrl: true, run: downloadPng },
+            { control: 'downloadSvg', label: tr('Page', 'Download SVG'), run: downloadSvg },
+            { control: 'print', label: tr('PictureActions', 'Print…'), key: 'p', ctrl: true, run: print },
+            // A button takes Space as its own press.
+            { control: 'play', label: tr('Page', 'Play the sound'), key: ' ', notOnButton: true, run: toggleSound },
             { key: 'Escape', run: stopSound },
-            { key: 'c', control: true, run: copy },
-            { key: 's', control: true, run: kControls.downloadPng.run },
-            { key: 'p', control: true, run: print },
+            { control: 'downloadSound', label: tr('Page', 'Download the sound'), run: downloadSound },
         ];
+
+        // A key as a person reads it: Shift+F1, Ctrl+C, Space.
+        function keyName({ key, shift = false, ctrl = false }) {
+            const name = key === ' ' ? tr('Page', 'Space') : key.length === 1 ? key.toUpperCase() : key;
+            return ctrl ? arg(tr('Page', 'Ctrl+%1'), name) : shift ? arg(tr('Page', 'Shift+%1'), name) : name;
+        }
 
         document.addEventListener('keydown', (event) => {
             if (event.altKey || event.metaKey)
                 return;
             const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-            const entry = kKeys.find((k) => k.key === key && !!k.shift === event.shiftKey && !!k.control === event.ctrlKey);
-            // A button takes Space as its own press.
-            if (!entry || (entry.notOnButton && event.target instanceof HTMLButtonElement))
+            const command = kCommands.find((c) => c.key === key && !!c.shift === event.shiftKey && !!c.ctrl === event.ctrlKey);
+            if (!command || (command.notOnButton && event.target instanceof HTMLButtonElement))
                 return;
             event.preventDefault();
-            entry.run();
+            command.run();
         });
 
-        for (const button of controls.querySelectorAll('button')) {
-            const control = kControls[button.dataset.command];
-            button.textContent = control.label;
-            if (control.key)
-                button.title = withKey(control.label, control.key);
-            button.addEventListener('click', control.run);
+        for (const command of kCommands.filter((c) => c.control)) {
+            const button = controls.querySelector(`[data-command="${command.control}"]`);
+            button.textContent = command.label;
+            if (command.key)
+                button.title = withKey(command.label, keyName(command));
+            button.addEventListener('click', command.run);
         }
         controls.setAttribute('aria-label', tr('Page', 'The picture'));
 
-        for (const curve of curves) {
+        curves.forEach((curve, i) => {
             const button = document.createElement('button');
             button.type = 'button';
             button.textContent = String(curve.number);
             button.setAttribute('aria-label', `${curve.polar ? kHeadings.polar : kHeadings.cartesian} ${curve.number}`);
-            button.title = withKey(curve.text, keyName(curve.key.code, curve.key.shift, false));
-            button.addEventListener('click', () => show(curve));
+            button.title = withKey(curve.text, keyName(kCommands[i]));
+            button.addEventListener('click', kCommands[i].run);
             panel.append(button);
-        }
+        });
 
         layOutPanel([...panel.querySelectorAll('.heading')], [...panel.querySelectorAll('button')]);
         window.addEventListener('beforeprint', preparePrint);
