@@ -23,9 +23,7 @@ const median = (values) => {
 const ms = (value) => value.toFixed(1).padStart(6);
 
 // Each key's event time, the end of the page's handler and the task after
-// the next frame (by then the frame holding the new picture is painted); and
-// the keys whose Event Timing entry, from the event to its next paint, is
-// 16 ms or more.
+// the next frame (by then the frame holding the new picture is painted).
 const kProbe = `
     window.timings = [];
     window.addEventListener('keydown', (event) => {
@@ -36,13 +34,7 @@ const kProbe = `
             channel.port1.onmessage = () => { entry.painted = performance.now(); };
             channel.port2.postMessage(0);
         });
-    });
-    window.slowEvents = [];
-    new PerformanceObserver((list) => {
-        for (const e of list.getEntries())
-            if (e.name === 'keydown')
-                window.slowEvents.push(e.duration);
-    }).observe({ type: 'event', durationThreshold: 16, buffered: true });`;
+    });`;
 
 async function openPage(browser, url) {
     const page = await browser.newPage();
@@ -96,7 +88,6 @@ try {
         }
         rows.push({ command: `${shift ? 'Shift+' : ''}${key}`, handled, painted });
     }
-    const slow = await page.evaluate('window.slowEvents');
 
     console.log(`Each command in the page, ${runs} runs (ms from the key event): median and worst`);
     console.log('command       handled       painted');
@@ -107,7 +98,6 @@ try {
     const worstHandled = Math.max(...commandRows.flatMap((r) => r.handled));
     console.log(`worst key to painted frame: ${worst.toFixed(1)} ms, against ${Math.max(...rows.at(-1).painted).toFixed(1)} ms for a key that does nothing`);
     console.log(`worst command's own time (key event to its picture on the canvas): ${worstHandled.toFixed(1)} ms (a 60 Hz frame is 16.7 ms)`);
-    console.log(`keydown events of 16 ms or more to their next paint (Event Timing): ${slow.length}`);
     console.log(`cold load to the first picture, ${runs} runs: median ${median(loads).toFixed(0)} ms, worst ${Math.max(...loads).toFixed(0)} ms`);
 
     let raw = 0;
