@@ -68,6 +68,7 @@
         const language = chooseLanguage(navigator.languages || [navigator.language], Object.keys(translations));
         const dictionary = translations[language.code] || {};
         const tr = (context, source) => (dictionary[context] && dictionary[context][source]) || source;
+        const say = (text) => tr(text.context, text.source);
         const numbers = new Intl.NumberFormat(language.tag, { maximumSignificantDigits: 6 });
         const number = (value) => numbers.format(value);
         document.documentElement.lang = language.tag;
@@ -175,8 +176,8 @@
 
         function copy() {
             navigator.clipboard.write([new ClipboardItem({ 'image/png': png() })])
-                .then(() => announce(tr('PictureActions', 'Picture copied')))
-                .catch((error) => { fault.textContent = arg(tr('Page', 'The picture could not be copied: %1'), error.message); });
+                .then(() => announce(say(PAGE_TEXTS.copied)))
+                .catch((error) => { fault.textContent = arg(say(PAGE_TEXTS.cannotCopy), error.message); });
         }
 
         // What is printed: the picture as its SVG runs, exact at 18.5 cm,
@@ -213,7 +214,7 @@
             if (!wav)
                 return;
             if (!window.AudioContext) {
-                fault.textContent = tr('Page', 'This browser cannot play sound.');
+                fault.textContent = say(PAGE_TEXTS.noSound);
                 return;
             }
             const samples = new Int16Array(bytes(wav).buffer, 44);
@@ -257,20 +258,20 @@
             ...curves.map((curve) => ({ key: `F${curve.key.code}`, shift: curve.key.shift, run: () => show(curve) })),
             { key: 'ArrowRight', run: () => step(1) },
             { key: 'ArrowLeft', run: () => step(-1) },
-            { control: 'copy', label: tr('PictureActions', 'Copy picture'), key: 'c', ctrl: true, run: copy },
-            { control: 'downloadPng', label: tr('Page', 'Download PNG'), key: 's', ctrl: true, run: downloadPng },
-            { control: 'downloadSvg', label: tr('Page', 'Download SVG'), run: downloadSvg },
-            { control: 'print', label: tr('PictureActions', 'Print…'), key: 'p', ctrl: true, run: print },
+            { control: 'copy', label: say(PAGE_TEXTS.copy), key: 'c', ctrl: true, run: copy },
+            { control: 'downloadPng', label: say(PAGE_TEXTS.downloadPng), key: 's', ctrl: true, run: downloadPng },
+            { control: 'downloadSvg', label: say(PAGE_TEXTS.downloadSvg), run: downloadSvg },
+            { control: 'print', label: say(PAGE_TEXTS.print), key: 'p', ctrl: true, run: print },
             // A button takes Space as its own press.
-            { control: 'play', label: tr('Page', 'Play the sound'), key: ' ', notOnButton: true, run: toggleSound },
+            { control: 'play', label: say(PAGE_TEXTS.play), key: ' ', notOnButton: true, run: toggleSound },
             { key: 'Escape', run: stopSound },
-            { control: 'downloadSound', label: tr('Page', 'Download the sound'), run: downloadSound },
+            { control: 'downloadSound', label: say(PAGE_TEXTS.downloadSound), run: downloadSound },
         ];
 
         // A key as a person reads it: Shift+F1, Ctrl+C, Space.
         function keyName({ key, shift = false, ctrl = false }) {
-            const name = key === ' ' ? tr('Page', 'Space') : key.length === 1 ? key.toUpperCase() : key;
-            return ctrl ? arg(tr('Page', 'Ctrl+%1'), name) : shift ? arg(tr('Page', 'Shift+%1'), name) : name;
+            const name = key === ' ' ? say(PAGE_TEXTS.space) : key.length === 1 ? key.toUpperCase() : key;
+            return ctrl ? arg(say(PAGE_TEXTS.controlKey), name) : shift ? arg(say(PAGE_TEXTS.shiftKey), name) : name;
         }
 
         document.addEventListener('keydown', (event) => {
@@ -291,7 +292,7 @@
                 button.title = withKey(command.label, keyName(command));
             button.addEventListener('click', command.run);
         }
-        controls.setAttribute('aria-label', tr('Page', 'The picture'));
+        controls.setAttribute('aria-label', say(PAGE_TEXTS.pictureControls));
 
         curves.forEach((curve, i) => {
             const button = document.createElement('button');

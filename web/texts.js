@@ -1,8 +1,9 @@
 // The page's own texts, written in English and translated in
 // translations/*.ts beside the program's: lupdate reads this file with the
-// program's sources, so it is kept to plain ES5.
+// program's sources, so it is kept to plain ES5. Each is the pair the page
+// looks its translation up by.
 var QT_TRANSLATE_NOOP = function (context, text) {
-    return text;
+    return { context: context, source: text };
 };
 
 var PAGE_TEXTS = {
