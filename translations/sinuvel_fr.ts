@@ -145,10 +145,6 @@
         <translation>Télécharger en SVG</translation>
     </message>
     <message>
-        <source>Play the sound</source>
-        <translation>Écouter le son</translation>
-    </message>
-    <message>
         <source>Download the sound</source>
         <translation>Télécharger le son</translation>
     </message>
@@ -269,6 +265,14 @@
     <message>
         <source>Quit</source>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Écouter le son</translation>
+    </message>
+    <message>
+        <source>Stop the sound</source>
+        <translation>Arrêter le son</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,16 @@
 // What the page asks of the curves library, as plain C functions over the
-// WebAssembly memory: the catalogue, a drawing as canvas pixels, its SVG
+// WebAssembly memory: the catalogue, the command table, a drawing as canvas pixels, its SVG
 // document, the pixels of a sweep and a curve's sound. Strings and buffers
 // stay valid until the next call of the same kind.
 #include "catalogue.h"
+#include "commands.h"
 #include "raster.h"
 #include "sound.h"
 #include "svg.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <emscripten/emscripten.h>
@@ -31,6 +33,29 @@ std::vector<std::uint8_t>& Rgba()
 const curves::Curve& At(int index)
 {
     return curves::kCatalogue[std::size_t(index) % curves::kCurveCount];
+}
+
+const curves::Command& Command(int index)
+{
+    return curves::kCommands[std::size_t(index) % curves::kCommandCount];
+}
+
+// A key as KeyboardEvent.key names it, Shift and Ctrl aside.
+const char* BrowserKey(curves::Key::Code code)
+{
+    static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6",
+                                                    "F7", "F8", "F9", "F10", "F11", "F12"};
+    static constexpr std::pair<curves::Key::Code, const char*> kOthers[] = {
+        {curves::Key::Right, "ArrowRight"}, {curves::Key::Left, "ArrowLeft"}, {curves::Key::Space, " "},
+        {curves::Key::Escape, "Escape"},    {curves::Key::C, "c"},            {curves::Key::P, "p"},
+        {curves::Key::Q, "q"},              {curves::Key::S, "s"},
+    };
+    if (code >= curves::Key::F1 && code <= curves::Key::F12)
+        return kFunctionKeys[code - curves::Key::F1];
+    for (const auto& [other, name] : kOthers)
+        if (other == code)
+            return name;
+    return "";
 }
 
 std::string& Bytes()
@@ -73,8 +98,21 @@ EMSCRIPTEN_KEEPALIVE double sinuvel_step(int i) { return curves::StepOf(At(i)); 
 EMSCRIPTEN_KEEPALIVE int sinuvel_last_in_pi(int i) { return int(curves::LastInPi(At(i))); }
 EMSCRIPTEN_KEEPALIVE int sinuvel_polar(int i) { return At(i).id.family == curves::Family::Polar; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i) { return At(i).id.number; }
-// F1 is 1; shift adds 0x100.
-EMSCRIPTEN_KEEPALIVE int sinuvel_key(int i) { return At(i).key.code | (At(i).key.shift ? 0x100 : 0); }
+// The command table: each command's name ("polaire-2", "next", "copy"…),
+// its key as a browser's KeyboardEvent.key names it, with Shift and Ctrl, its
+// title's English source text under "commands" (nullptr for a curve, whose
+// title is its own) and the panel index of the curve it draws, or -1.
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_count() { return int(curves::kCommandCount); }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i) { return curves::NameOf(Command(i)); }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i) { return BrowserKey(curves::KeyOf(Command(i)).code); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i) { return curves::KeyOf(Command(i)).shift; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i) { return curves::KeyOf(Command(i)).control; }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i) { return Command(i).title; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_curve(int i)
+{
+    const curves::Curve* curve = Command(i).curve;
+    return curve ? int(curves::IndexOf(*curve)) : -1;
+}
 EMSCRIPTEN_KEEPALIVE int sinuvel_surface_width() { return curves::kSurfaceWidth; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_surface_height() { return curves::kSurfaceHeight; }
 

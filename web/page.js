@@ -78,14 +78,12 @@
         const height = wasm._sinuvel_surface_height();
         const textFormat = tr('curves', text(wasm._sinuvel_text_format()));
         const curves = Array.from({ length: wasm._sinuvel_curve_count() }, (unused, i) => {
-            const key = wasm._sinuvel_key(i);
             const title = arg(tr('curves', text(wasm._sinuvel_title_format(i))), number(wasm._sinuvel_number(i)));
             return {
                 index: i,
                 name: text(wasm._sinuvel_name(i)),
                 polar: wasm._sinuvel_polar(i) !== 0,
                 number: wasm._sinuvel_number(i),
-                key: { code: key & 0xFF, shift: (key & 0x100) !== 0 },
                 title,
                 text: arg(textFormat, title, tr('curves', text(wasm._sinuvel_equation(i))), text(wasm._sinuvel_parameter(i)),
                     number(wasm._sinuvel_first(i)), number(wasm._sinuvel_last_in_pi(i)), number(wasm._sinuvel_step(i))),
@@ -251,20 +249,39 @@
                 download('wav', new Blob([bytes(wav)], { type: 'audio/wav' }));
         }
 
-        // Every command, as the window has them: its key (as the browser
-        // names it in its events), and for the picture's own, the control
-        // under the surface.
-        const kCommands = [
-            ...curves.map((curve) => ({ key: `F${curve.key.code}`, shift: curve.key.shift, run: () => show(curve) })),
-            { key: 'ArrowRight', run: () => step(1) },
-            { key: 'ArrowLeft', run: () => step(-1) },
-            { control: 'copy', label: say(PAGE_TEXTS.copy), key: 'c', ctrl: true, run: copy },
-            { control: 'downloadPng', label: say(PAGE_TEXTS.downloadPng), key: 's', ctrl: true, run: downloadPng },
+        // What each of the program's commands does here; the page has no
+        // exit. The table (its keys, its order) is the program's own.
+        const kRun = {
+            next: () => step(1),
+            previous: () => step(-1),
+            copy,
+            save: downloadPng,
+            print,
+            play: toggleSound,
+            stop: stopSound,
+        };
+        const kCommands = Array.from({ length: wasm._sinuvel_command_count() }, (unused, i) => {
+            const name = text(wasm._sinuvel_command_name(i));
+            const curve = curves[wasm._sinuvel_command_curve(i)];
+            return {
+                name,
+                key: text(wasm._sinuvel_command_key(i)),
+                shift: wasm._sinuvel_command_shift(i) !== 0,
+                ctrl: wasm._sinuvel_command_control(i) !== 0,
+                run: curve ? () => show(curve) : kRun[name],
+            };
+        }).filter((command) => command.run);
+        const commandNamed = (name) => kCommands.find((command) => command.name === name);
+        // A button takes Space as its own press.
+        commandNamed('play').notOnButton = true;
+        // The controls under the surface: the picture's commands, and the
+        // downloads a page adds.
+        const kControls = [
+            { control: 'copy', label: say(PAGE_TEXTS.copy), command: commandNamed('copy') },
+            { control: 'downloadPng', label: say(PAGE_TEXTS.downloadPng), command: commandNamed('save') },
             { control: 'downloadSvg', label: say(PAGE_TEXTS.downloadSvg), run: downloadSvg },
-            { control: 'print', label: say(PAGE_TEXTS.print), key: 'p', ctrl: true, run: print },
-            // A button takes Space as its own press.
-            { control: 'play', label: say(PAGE_TEXTS.play), key: ' ', notOnButton: true, run: toggleSound },
-            { key: 'Escape', run: stopSound },
+            { control: 'print', label: say(PAGE_TEXTS.print), command: commandNamed('print') },
+            { control: 'play', label: say(PAGE_TEXTS.play), command: commandNamed('play') },
             { control: 'downloadSound', label: say(PAGE_TEXTS.downloadSound), run: downloadSound },
         ];
 
@@ -285,22 +302,23 @@
             command.run();
         });
 
-        for (const command of kCommands.filter((c) => c.control)) {
-            const button = controls.querySelector(`[data-command="${command.control}"]`);
-            button.textContent = command.label;
-            if (command.key)
-                button.title = withKey(command.label, keyName(command));
-            button.addEventListener('click', command.run);
+        for (const { control, label, command, run } of kControls) {
+            const button = controls.querySelector(`[data-command="${control}"]`);
+            button.textContent = label;
+            if (command)
+                button.title = withKey(label, keyName(command));
+            button.addEventListener('click', command ? command.run : run);
         }
         controls.setAttribute('aria-label', say(PAGE_TEXTS.pictureControls));
 
-        curves.forEach((curve, i) => {
+        curves.forEach((curve) => {
             const button = document.createElement('button');
             button.type = 'button';
             button.textContent = String(curve.number);
             button.setAttribute('aria-label', `${curve.polar ? kHeadings.polar : kHeadings.cartesian} ${curve.number}`);
-            button.title = withKey(curve.text, keyName(kCommands[i]));
-            button.addEventListener('click', kCommands[i].run);
+            const command = commandNamed(curve.name);
+            button.title = withKey(curve.text, keyName(command));
+            button.addEventListener('click', command.run);
             panel.append(button);
         });
 

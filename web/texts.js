@@ -12,7 +12,7 @@ var PAGE_TEXTS = {
     print: QT_TRANSLATE_NOOP("commands", "Print…"),
     downloadPng: QT_TRANSLATE_NOOP("Page", "Download PNG"),
     downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
-    play: QT_TRANSLATE_NOOP("Page", "Play the sound"),
+    play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
     pictureControls: QT_TRANSLATE_NOOP("Page", "The picture"),
     cannotCopy: QT_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),

@@ -140,6 +140,8 @@ void TWdMain::SetUpActions()
         case Kind::Copy:
         case Kind::Save:
         case Kind::Print:
+        case Kind::PlaySound:
+        case Kind::StopSound:
             break;
         }
     }

@@ -30,6 +30,9 @@ const std::array<Command, kCommandCount> kCommands = {{
     {Kind::Copy, nullptr, "copy", Control(Key::C), SINUVEL_TRANSLATE_NOOP("commands", "Copy picture")},
     {Kind::Save, nullptr, "save", Control(Key::S), SINUVEL_TRANSLATE_NOOP("commands", "Save picture…")},
     {Kind::Print, nullptr, "print", Control(Key::P), SINUVEL_TRANSLATE_NOOP("commands", "Print…")},
+    // Space plays the sound, and again stops it; Escape stops it.
+    {Kind::PlaySound, nullptr, "play", {Key::Space}, SINUVEL_TRANSLATE_NOOP("commands", "Play the sound")},
+    {Kind::StopSound, nullptr, "stop", {Key::Escape}, SINUVEL_TRANSLATE_NOOP("commands", "Stop the sound")},
     {Kind::Quit, nullptr, "quit", Control(Key::Q), SINUVEL_TRANSLATE_NOOP("commands", "Quit")},
 }};
 

@@ -1,6 +1,6 @@
 // The program's commands in one table: the 21 curves in panel order, then
-// stepping through them and the picture's actions, each with its key and
-// the title a person reads. The window's buttons, actions and keys, the
+// stepping through them, the picture's actions and its sound, each with its
+// key and the title a person reads. The window's buttons, actions and keys, the
 // command line's --list and the web page all read it.
 #pragma once
 
@@ -12,7 +12,7 @@
 namespace curves {
 
 struct Command {
-    enum class Kind { Curve, NextCurve, PreviousCurve, Copy, Save, Print, Quit };
+    enum class Kind { Curve, NextCurve, PreviousCurve, Copy, Save, Print, PlaySound, StopSound, Quit };
     Kind kind;
     const Curve* curve; // the curve it draws, for Kind::Curve
     const char* name;   // for scripts and the page: "next", "copy"…; a curve's is its own
@@ -20,7 +20,7 @@ struct Command {
     const char* title;  // in English, translated under "commands"; a curve's is its own
 };
 
-inline constexpr std::size_t kActionCount = 6;
+inline constexpr std::size_t kActionCount = 8;
 inline constexpr std::size_t kCommandCount = kCurveCount + kActionCount;
 
 extern const std::array<Command, kCommandCount> kCommands;
