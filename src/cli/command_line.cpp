@@ -25,10 +25,6 @@ constexpr int kNotWritten = 1;
 constexpr int kBadUsage = 2;
 constexpr int kMaxScale = 8;
 
-// What stands for standard output in --output, as gnuplot and ImageMagick
-// take it.
-const QLatin1String kStandardOutput("-");
-
 // The name an argument gives its option: "qwindowtitle" for -qwindowtitle,
 // "output" for --output=x.png; empty for a plain argument.
 QString OptionName(const QString& argument)
@@ -64,6 +60,20 @@ QString ValueOnFlag(const QStringList& arguments, const QList<QCommandLineOption
     return {};
 }
 
+// The bytes of an argument as a message shows them: those that are not
+// ASCII as \xff.
+QString ShownBytes(const QByteArray& bytes)
+{
+    QString shown;
+    for (const char byte : bytes) {
+        if (static_cast<unsigned char>(byte) < 0x80)
+            shown += QLatin1Char(byte);
+        else
+            shown += QStringLiteral("\\x%1").arg(unsigned(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 } // namespace
 
 // The command line's texts, in the translation context "CommandLine".
@@ -90,6 +100,13 @@ public:
         // -qwindowtitle is one unknown option, not -q -w -i …
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions(options);
+
+        // Qt reads arguments as UTF-8, putting U+FFFD for the bytes that are
+        // not: a file would be written under another name than the one given.
+        for (int i = 1; i < argc; ++i)
+            if (const QByteArray argument(argv[i]); !argument.isValidUtf8())
+                return Fail(kBadUsage, tr("%1 is not valid UTF-8, as every argument must be")
+                                           .arg(Quoted(ShownBytes(argument))));
 
         const QStringList arguments = QCoreApplication::arguments();
         if (!parser.parse(arguments)) {
@@ -226,7 +243,7 @@ private:
                                            .arg(Quoted(parser.value(scale)))
                                            .arg(kMaxScale));
         }
-        const bool toStandardOutput = file == kStandardOutput;
+        const bool toStandardOutput = NamesStandardOutput(file);
         if (toStandardOutput && ::isatty(STDOUT_FILENO))
             return Fail(kBadUsage, tr("standard output is a terminal: name a file with --output, or redirect it"));
 
