@@ -3,6 +3,7 @@
 #include "formats.h"
 #include "keys.h"
 #include "plot_image.h"
+#include "saved_folder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,19 +13,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
-
-namespace {
-
-const QLatin1String kFolderKey("save/folder");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel"));
-}
-
-} // namespace
 
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
@@ -59,13 +48,17 @@ void PictureActions::Save()
     QString file = fileQuestion_(window_, ProposedFile(curve));
     if (file.isEmpty())
         return;
-    // The extension names the format; a name without one is a PNG.
-    if (render::ExtensionOf(file).isEmpty())
-        file += QLatin1Char('.') + QLatin1String(render::kOutputFormats.front().extension);
+    // The extension names the format; a name without one is a PNG, and one
+    // that ends in its dot ("y.") gets no second one.
+    if (render::ExtensionOf(file).isEmpty()) {
+        if (!file.endsWith(u'.'))
+            file += QLatin1Char('.');
+        file += QLatin1String(render::kOutputFormats.front().extension);
+    }
     QString error;
     if (const render::OutputFormat* format = render::FormatFor(file)) {
         if (render::Save(*format, {surface_->Picture(), 1, curves::Title(curve)}, file, &error)) {
-            Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+            saved_folder::Write(QFileInfo(file).absolutePath());
             emit announce(tr("Picture saved"));
             return;
         }
@@ -119,7 +112,7 @@ QString PictureActions::ProposedFile(const curves::Curve& curve)
 {
     // In the folder last saved into, else the user's pictures folder, else
     // at home.
-    QString folder = Settings().value(kFolderKey).toString();
+    QString folder = saved_folder::Read();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
