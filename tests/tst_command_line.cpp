@@ -257,8 +257,11 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::newRow("--version") << "--version" << "Sinuvel 1.05\n";
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
-        QTest::newRow("--help") << "--help" << "Usage: sinuvel [option]\n";
-        QTest::newRow("-h") << "-h" << "Usage: sinuvel [option]\n";
+        const QString usage = "Usage: sinuvel\n"
+                              "       sinuvel --help | --version | --list\n"
+                              "       sinuvel --render CURVE --output FILE [--scale N]\n";
+        QTest::newRow("--help") << "--help" << usage;
+        QTest::newRow("-h") << "-h" << usage;
         QTest::newRow("--list") << "--list" << "parametrique-1    F1         Parametric curve 1: x = cos t";
     }
     void textsOnStandardOutput()

@@ -60,10 +60,6 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>Usage: sinuvel [option]</source>
-        <translation>Usage : sinuvel [option]</translation>
-    </message>
-    <message>
         <source>Draws parametric and polar curves. Without an option, opens the window.</source>
         <translation>Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.</translation>
     </message>
@@ -122,6 +118,10 @@
     <message>
         <source>%1 is not valid UTF-8, as every argument must be</source>
         <translation>%1 n’est pas en UTF-8 valide, comme doit l’être tout argument</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage :</translation>
     </message>
 </context>
 <context>

@@ -189,7 +189,11 @@ private:
         };
         const QString curve = tr("CURVE");
         const QString file = tr("FILE");
-        return tr("Usage: sinuvel [option]") + QLatin1Char('\n')
+        // The command line's three forms, as the manual page's synopsis has them.
+        const QString usage = tr("Usage:");
+        const QString indent(usage.size(), u' ');
+        return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
+               + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N]\n").arg(curve, file)
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
                + tr("Options:") + QLatin1Char('\n')
                + line(QStringLiteral("-h, --help"), tr("show this help"))
