@@ -170,15 +170,26 @@ std::vector<HeldMessage> held;
     std::_Exit(1);
 }
 
-// Whether the process can open one more descriptor, and the system's
-// reason where it cannot: every platform plugin needs a few.
+// Whether the process can open the few descriptors a platform plugin needs
+// (its display's socket, its event loop's, the plugins' files), and the
+// system's reason where it cannot. Qt may have closed some again by the
+// time it gives up, so a single one free proves nothing.
 int DescriptorError()
 {
-    const int probe = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (probe < 0)
-        return errno;
-    ::close(probe);
-    return 0;
+    constexpr int kNeeded = 32;
+    std::vector<int> opened;
+    int error = 0;
+    while (opened.size() < kNeeded) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            error = errno;
+            break;
+        }
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened)
+        ::close(descriptor);
+    return error;
 }
 
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
