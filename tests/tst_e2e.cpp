@@ -408,6 +408,12 @@ private slots:
         QFETCH(int, fileLimit);
         QFETCH(bool, refusing);
         QFETCH(QString, starts);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers probe memory through a pipe of their own, and take
+        // every object for a bad one where no descriptor is left.
+        if (fileLimit > 0)
+            QSKIP("the sanitizers need descriptors of their own");
+#endif
         QString error;
         QVERIFY2(session_.Start({QSize(1024, 768), false}, &error), qPrintable(error));
         QProcessEnvironment env = session_.Environment();
