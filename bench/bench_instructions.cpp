@@ -37,7 +37,7 @@ void Region(const std::string& name, F&& work)
 
 void Count()
 {
-    PlotCanvas canvas(curves::kSurfaceSize);
+    render::PlotCanvas canvas(core::kSurfaceSize);
     std::vector<curves::Pixel> pixels = bench::PixelBuffer();
     for (const curves::Curve& c : curves::kCatalogue) {
         const std::string name = bench::Name(c);

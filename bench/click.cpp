@@ -32,9 +32,9 @@ double Milliseconds(Clock::time_point from, Clock::time_point to)
 int main(int argc, char* argv[])
 {
     const int rounds = std::max(1, argc > 1 ? std::atoi(argv[1]) : 15);
-    PrepareEnvironment();
-    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
-    ConfigureApplication();
+    app::PrepareEnvironment();
+    const std::unique_ptr<QApplication> app = app::CreateApplication(argc, argv);
+    app::ConfigureApplication();
     TWdMain window;
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {

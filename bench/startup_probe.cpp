@@ -58,12 +58,12 @@ private:
 int main(int argc, char* argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "sinuvel";
-    PrepareEnvironment();
-    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
+    app::PrepareEnvironment();
+    const std::unique_ptr<QApplication> app = app::CreateApplication(argc, argv);
     FirstPaint probe(mode);
     if (mode == "bare" || mode == "label") {
         QWidget window;
-        window.setFixedSize(layout::kClientSize);
+        window.setFixedSize(core::layout::kClientSize);
         std::optional<QLabel> label;
         if (mode == "label")
             label.emplace(QStringLiteral("Equations"), &window);
@@ -71,7 +71,7 @@ int main(int argc, char* argv[])
         window.show();
         return QApplication::exec();
     }
-    ConfigureApplication();
+    app::ConfigureApplication();
     TWdMain window;
     window.Img1->installEventFilter(&probe);
     window.show();

@@ -4,8 +4,8 @@
 // assume they are read, so that no work moves out of a measured region.
 #pragma once
 
-#include "curves.h"
-#include "surface.h"
+#include "curve_texts.h"
+#include "curve_texts.h"
 #include "plot_canvas.h"
 #include "render.h"
 
@@ -28,7 +28,7 @@ inline std::string Name(const curves::Curve& c)
 
 // The command: bounds, clear, the curve's scale, the curve, on a canvas of
 // the surface's size (redrawing what a click on the same button left).
-inline void Command(PlotCanvas& canvas, const curves::Curve& c)
+inline void Command(render::PlotCanvas& canvas, const curves::Curve& c)
 {
     render::Draw(canvas, c);
     Escape(canvas.Picture().constBits());
@@ -39,7 +39,7 @@ inline void Command(PlotCanvas& canvas, const curves::Curve& c)
 inline void Floor(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
 {
     curves::Pixel* out = pixels.data();
-    curves::SweepCurve(c, curves::GeometryFor(c, curves::kSurfaceSize.width(), curves::kSurfaceSize.height()),
+    curves::SweepCurve(c, curves::GeometryFor(c, core::kSurfaceSize.width(), core::kSurfaceSize.height()),
                        [&out](curves::Pixel p) { *out++ = p; });
     Escape(pixels.data());
 }
@@ -51,7 +51,7 @@ inline std::int64_t BareArithmetic(const curves::Curve& c)
 {
     std::int64_t sum = 0;
     curves::SweepCurve<curves::FaultCheck::Off>(
-        c, curves::GeometryFor(c, curves::kSurfaceSize.width(), curves::kSurfaceSize.height()),
+        c, curves::GeometryFor(c, core::kSurfaceSize.width(), core::kSurfaceSize.height()),
         [&sum](curves::Pixel p) {
             sum += p.x;
             sum += p.y;

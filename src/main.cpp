@@ -6,12 +6,12 @@
 
 int main(int argc, char* argv[])
 {
-    KeepStandardDescriptors();
-    if (const std::optional<int> done = RunCommandLine(argc, argv))
+    cli::KeepStandardDescriptors();
+    if (const std::optional<int> done = cli::RunCommandLine(argc, argv))
         return *done;
-    PrepareEnvironment();
-    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
-    ConfigureApplication();
+    app::PrepareEnvironment();
+    const std::unique_ptr<QApplication> app = app::CreateApplication(argc, argv);
+    app::ConfigureApplication();
     TWdMain window;
     window.show();
     return QApplication::exec();

@@ -23,11 +23,11 @@ int main(int argc, char* argv[])
 
     if (how == QLatin1String("cancel-at-start")) {
         AnswerNextDialog(QMessageBox::Cancel);
-        Dispatch(PlotFaultingSweep);
+        app::Dispatch(PlotFaultingSweep);
     } else if (how == QLatin1String("cancel")) {
         QTimer::singleShot(0, [] {
             AnswerNextDialog(QMessageBox::Cancel);
-            Dispatch(PlotFaultingSweep);
+            app::Dispatch(PlotFaultingSweep);
         });
     } else if (how == QLatin1String("sortie")) {
         QTimer::singleShot(0, [&window] { QTest::mouseClick(window.SpeedButton22, Qt::LeftButton); });
@@ -40,7 +40,7 @@ int main(int argc, char* argv[])
     } else if (how == QLatin1String("cancel-caption")) {
         // What the error dialog's Cancel button says, in the language the
         // program set up for itself.
-        ConfigureApplication();
+        app::ConfigureApplication();
         QTimer::singleShot(0, [] {
             QTimer::singleShot(50, [] {
                 if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
                     box->button(QMessageBox::Cancel)->click();
                 }
             });
-            Dispatch(PlotFaultingSweep);
+            app::Dispatch(PlotFaultingSweep);
         });
     } else if (how == QLatin1String("close")) {
         QTimer::singleShot(0, [&window] { window.windowHandle()->close(); });

@@ -23,9 +23,9 @@ void Say(const QString& line)
 
 int main(int argc, char* argv[])
 {
-    PrepareEnvironment();
-    const std::unique_ptr<QApplication> app = CreateApplication(argc, argv);
-    ConfigureApplication();
+    app::PrepareEnvironment();
+    const std::unique_ptr<QApplication> app = app::CreateApplication(argc, argv);
+    app::ConfigureApplication();
     TWdMain window;
     window.show();
 

@@ -1,6 +1,6 @@
 #include "pictures.h"
 
-#include "surface.h"
+#include "curve_texts.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const curves::Curve kFaultingCurve = {{curves::Family::Cartesian, 0}, 1, curves:
 
 QImage CreamSurface()
 {
-    QImage image(curves::kSurfaceSize, QImage::Format_RGB32);
+    QImage image(core::kSurfaceSize, QImage::Format_RGB32);
     image.fill(qRgb(255, 251, 240));
     return image;
 }

@@ -2,7 +2,7 @@
 // window), and a curve that faults.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 
 #include <QImage>
 

@@ -38,8 +38,8 @@ Q_COREAPP_STARTUP_FUNCTION(EndWhileMade)
 int main(int argc, char* argv[])
 {
     how = argc > 1 ? argv[1] : "";
-    PrepareEnvironment();
-    const auto app = CreateApplication(argc, argv);
+    app::PrepareEnvironment();
+    const auto app = app::CreateApplication(argc, argv);
     std::puts("started");
     return 0;
 }

@@ -9,7 +9,7 @@
 
 void WindowTest::initTestCase()
 {
-    language::Install();
+    core::language::Install();
 }
 
 void WindowTest::init()

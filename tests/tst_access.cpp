@@ -36,7 +36,7 @@ constexpr int kPolarNine = 20;
 
 QString TextOfButton(int index)
 {
-    return curves::Text(CurveOfButton(index));
+    return core::Text(CurveOfButton(index));
 }
 
 QByteArray Contents(const QString& file)
@@ -119,7 +119,7 @@ private slots:
             QCOMPARE(button->accessibleDescription(), button->toolTip());
             tips.insert(button->toolTip());
         }
-        QCOMPARE(tips.size(), layout::kButtonCount);
+        QCOMPARE(tips.size(), core::layout::kButtonCount);
     }
 
     void surfaceIsAnImageNamedByItsCurve()
@@ -187,12 +187,12 @@ private slots:
                  QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
         if (button == 21)
             return;
-        const QString title = curves::Title(CurveOfButton(button));
+        const QString title = core::Title(CurveOfButton(button));
         const QString description = face->text(QAccessible::Description);
         QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
         window_->RunCommand(kPolarNine);
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
     }
 
@@ -208,7 +208,7 @@ private slots:
                 notification = window->child(i);
         QVERIFY(notification);
         QVERIFY(!notification->state().invisible);
-        QCOMPARE(notification->text(QAccessible::Name), curves::Title(CurveOfButton(2)));
+        QCOMPARE(notification->text(QAccessible::Name), core::Title(CurveOfButton(2)));
     }
 
     // The keypad's arrows are a screen reader's review keys: they draw
@@ -224,10 +224,10 @@ private slots:
         QFETCH(int, key);
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         QTest::keyClick(window_->Img1, Qt::Key(key), Qt::KeypadModifier);
-        QCOMPARE(window_->ShownEntry(), kPolarTwo);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), kPolarTwo);
         QCOMPARE(Picture(), ExpectedPolar(2));
         QTest::keyClick(window_->Img1, Qt::Key(key));
-        QVERIFY(window_->ShownEntry() != kPolarTwo);
+        QVERIFY(int(curves::IndexOf(window_->Shown())) != kPolarTwo);
     }
 
     // The keys the README lists: F1 … F12 for the Cartesian curves in panel
@@ -248,7 +248,7 @@ private slots:
         // From another curve, so that the key has to change it.
         window_->RunCommand(button == 0 ? 1 : 0);
         QTest::keySequence(window_.get(), key);
-        QCOMPARE(window_->ShownEntry(), button);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
     }
 
@@ -272,9 +272,9 @@ private slots:
         if (from >= 0)
             window_->RunCommand(from);
         QTest::keyClick(window_.get(), Qt::Key(key));
-        QCOMPARE(window_->ShownEntry(), to);
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), to);
         QCOMPARE(Picture(), ExpectedForButton(to));
-        QCOMPARE(window_->Img1->accessibleName(), curves::Title(CurveOfButton(to)));
+        QCOMPARE(window_->Img1->accessibleName(), core::Title(CurveOfButton(to)));
     }
 
     void escapeDoesNothing()
@@ -526,7 +526,7 @@ private slots:
 
         QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
 
-        QCOMPARE(docName, curves::Title(CurveOfButton(15)));
+        QCOMPARE(docName, core::Title(CurveOfButton(15)));
         QCOMPARE(Picture(), ExpectedPolar(4));
         if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("failed")) {
             QVERIFY(!QFile::exists(pdf));
@@ -549,7 +549,7 @@ private slots:
         const QString images = Poppler("pdfimages", {"-list", pdf}).value_or(QString());
         QCOMPARE(images.count(u'\n'), 2); // the heading lines, no image
         const QString text = Poppler("pdftotext", {pdf, "-"}).value_or(QString()).simplified();
-        QVERIFY2(text.contains(curves::Text(CurveOfButton(15)).simplified()), qPrintable(text));
+        QVERIFY2(text.contains(core::Text(CurveOfButton(15)).simplified()), qPrintable(text));
 
         // Drawn at 96 dpi, the cream square is the picture.
         QVERIFY(Poppler("pdftocairo", {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf,

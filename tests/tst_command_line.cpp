@@ -1,5 +1,6 @@
 // The program's command line, run as a user runs it: with no display at all.
 #include "file_limit.h"
+#include "key_sequence.h"
 #include "pictures.h"
 
 #include <QDir>
@@ -286,8 +287,8 @@ private slots:
             const curves::Curve& curve = CurveOfButton(i);
             const QStringList fields = lines[i].split(QLatin1String("  "), Qt::SkipEmptyParts);
             QCOMPARE(fields.value(0).trimmed(), QString::fromLatin1(curve.name));
-            QCOMPARE(fields.value(1).trimmed(), QKeySequence(curve.key).toString(QKeySequence::PortableText));
-            QVERIFY(lines[i].endsWith(curves::Text(curve)));
+            QCOMPARE(fields.value(1).trimmed(), QKeySequence(core::KeyOf(curve.key)).toString(QKeySequence::PortableText));
+            QVERIFY(lines[i].endsWith(core::Text(curve)));
         }
     }
 

@@ -2,7 +2,8 @@
 // first pixel, extent and a hash of its whole pixel sequence. The hashes were
 // computed by an independent implementation of the same formulas, so a
 // product or sum taken in another order shows up here.
-#include "curves.h"
+#include "curve_texts.h"
+#include "key_sequence.h"
 
 #include <QSet>
 #include <QTest>
@@ -213,7 +214,7 @@ private slots:
     {
         QFETCH(int, entry);
         QFETCH(QString, text);
-        QCOMPARE(Text(kCatalogue[entry]), text);
+        QCOMPARE(core::Text(kCatalogue[entry]), text);
     }
 
     void namesKeysAndTextsAreDistinct()
@@ -222,17 +223,18 @@ private slots:
         QSet<int> keys;
         for (const Curve& curve : kCatalogue) {
             const QString name = QString::fromLatin1(curve.name);
-            QVERIFY(!name.isEmpty() && curve.key.key() != Qt::Key_unknown);
+            QVERIFY(!name.isEmpty() && core::KeyOf(curve.key).key() != Qt::Key_unknown);
             names.insert(name);
-            keys.insert(curve.key.toCombined());
-            texts.insert(Text(curve));
-            QCOMPARE(FindByName(name), &curve);
+            keys.insert(core::KeyOf(curve.key).toCombined());
+            texts.insert(core::Text(curve));
+            QCOMPARE(core::FindByName(name), &curve);
         }
         QCOMPARE(names.size(), int(kCurveCount));
         QCOMPARE(keys.size(), int(kCurveCount));
         QCOMPARE(texts.size(), int(kCurveCount));
-        QCOMPARE(FindByName(QStringLiteral("polaire-10")), nullptr);
-        QCOMPARE(FindByName(QString()), nullptr);
+        QCOMPARE(core::FindByName(QStringLiteral("polaire-10")), nullptr);
+        QCOMPARE(core::FindByName(QString()), nullptr);
+        QCOMPARE(core::FindByName(QStringLiteral("polaire-2\u0301")), nullptr);
     }
 
     void toPixel_data()
@@ -271,20 +273,27 @@ private slots:
 
     // A point function that faults at its fourth sample: the earlier points
     // are plotted, the faulting one is not, and the error names the fault.
+    // The check by values, the one of a platform without floating-point
+    // flags (WebAssembly), stops at the same sample; it cannot tell which
+    // operation made the value, and names the rounding's invalid operation.
     void faults_data()
     {
         QTest::addColumn<int>("operation");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("0/0") << 0 << "Invalid floating point operation";
-        QTest::newRow("1/0") << 1 << "Division by zero";
-        QTest::newRow("overflow") << 2 << "Floating point overflow";
-        QTest::newRow("NaN to pixel") << 3 << "Invalid floating point operation";
-        QTest::newRow("underflow is no fault") << 4 << QString();
+        QTest::addColumn<QString>("byFlags");
+        QTest::addColumn<QString>("byValues");
+        const QString invalid = QStringLiteral("Invalid floating point operation");
+        QTest::newRow("0/0") << 0 << invalid << invalid;
+        QTest::newRow("1/0") << 1 << "Division by zero" << invalid;
+        QTest::newRow("overflow") << 2 << "Floating point overflow" << invalid;
+        QTest::newRow("NaN to pixel") << 3 << invalid << invalid;
+        QTest::newRow("beyond 64 bits") << 5 << invalid << invalid;
+        QTest::newRow("underflow is no fault") << 4 << QString() << QString();
     }
     void faults()
     {
         QFETCH(int, operation);
-        QFETCH(QString, message);
+        QFETCH(QString, byFlags);
+        QFETCH(QString, byValues);
         volatile double zero = 0.0, huge = 1e308, tiny = 1e-308, notANumber = std::nan("");
         auto faulting = [&](double p) {
             double v = p;
@@ -293,21 +302,26 @@ private slots:
                 case 0: v = zero / zero; break;
                 case 1: v = 1.0 / zero; break;
                 case 2: v = huge * 10.0; break;
-                case 3: return Pixel{ToPixel(notANumber), 0};
+                case 3: v = notANumber; break;
                 case 4: v = tiny * tiny; break;
+                case 5: v = huge; break;
                 }
             }
-            return Pixel{ToPixel(v), 0};
+            return Point{v, 0.0};
         };
-        std::vector<Pixel> plotted;
-        QString raised;
-        try {
-            Sweep(1.0, 1.0, 6.0, faulting, [&](Pixel p) { plotted.push_back(p); });
-        } catch (const FloatingPointError& e) {
-            raised = e.what();
-        }
-        QCOMPARE(raised, message);
-        QCOMPARE(int(plotted.size()), message.isEmpty() ? 6 : 3);
+        const auto sweep = [&](auto check, const QString& message) {
+            std::vector<Pixel> plotted;
+            QString raised;
+            try {
+                Sweep<decltype(check)::value>(1.0, 1.0, 6.0, faulting, [&](Pixel p) { plotted.push_back(p); });
+            } catch (const FloatingPointError& e) {
+                raised = e.what();
+            }
+            QCOMPARE(raised, message);
+            QCOMPARE(int(plotted.size()), message.isEmpty() ? 6 : 3);
+        };
+        sweep(std::integral_constant<FaultCheck, FaultCheck::Flags>(), byFlags);
+        sweep(std::integral_constant<FaultCheck, FaultCheck::Values>(), byValues);
     }
 };
 

@@ -4,7 +4,8 @@
 #include "formats.h"
 #include "pictures.h"
 #include "render.h"
-#include "vector.h"
+#include "encoders.h"
+#include "page.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -35,9 +36,9 @@ QImage Read(const QString& file)
     return image;
 }
 
-const render::OutputFormat& Format(const char* extension)
+const exporting::OutputFormat& Format(const char* extension)
 {
-    return *render::FormatFor(QStringLiteral("x.") + QLatin1String(extension));
+    return *exporting::FormatFor(QStringLiteral("x.") + QLatin1String(extension));
 }
 
 // The picture's runs of black pixels, counted here on their own.
@@ -63,8 +64,9 @@ class TestExport : public QObject {
         const QString file = dir_.filePath(QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(
             QLatin1String(extension)));
         QString error;
-        if (!render::Save(Format(extension), {render::Picture(curve), scale, curves::Title(curve)}, file, &error))
-            qWarning("%s", qPrintable(error));
+        // A file that could not be written fails the test that asked for it.
+        if (!exporting::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
+            QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(file, error)), __FILE__, __LINE__);
         return file;
     }
 
@@ -96,11 +98,11 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, format);
         QFETCH(bool, raster);
-        const render::OutputFormat* found = render::FormatFor(file);
+        const exporting::OutputFormat* found = exporting::FormatFor(file);
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
         if (found)
             QCOMPARE(found->raster, raster);
-        QCOMPARE(render::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
+        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
     }
 
     // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no
@@ -162,7 +164,7 @@ private slots:
         const curves::Curve& curve = CurveOfButton(15);
         const QString pdf = Saved(curve, "pdf");
         const QString info = QString::fromUtf8(Tool("pdfinfo", {pdf}).value_or(QByteArray()));
-        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(curves::Title(curve)) + "\n")),
+        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(core::Title(curve)) + "\n")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Page size:       525 x 525 pts")), qPrintable(info));
@@ -181,10 +183,51 @@ private slots:
         QCOMPARE(root.value("shape-rendering"), QStringLiteral("crispEdges"));
         QVERIFY(xml.readNextStartElement());
         QCOMPARE(xml.name(), QStringLiteral("title"));
-        QCOMPARE(xml.readElementText(), curves::Title(curve));
-        while (!xml.atEnd())
-            xml.readNext();
+        QCOMPARE(xml.readElementText(), core::Title(curve));
+        // Every shape says it has no outline: a renderer that strokes by
+        // default (ImageMagick's own) would otherwise draw one.
+        int shapes = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() != QLatin1String("title")) {
+                QCOMPARE(xml.attributes().value("stroke"), QStringLiteral("none"));
+                ++shapes;
+            }
+        }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(shapes, 2);
+    }
+
+    // ImageMagick's own renderer, the one a plain `convert` uses without
+    // another: no outline along the edges the curve never reaches, and the
+    // picture's pixels but for its anti-aliased slack at the runs' ends.
+    void imageMagickDrawsNoOutline()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("convert")).isEmpty())
+            QSKIP("ImageMagick is not installed");
+        const curves::Curve& curve = CurveOfButton(14);
+        const QString drawn = dir_.filePath(QStringLiteral("imagemagick.png"));
+        QVERIFY(Tool("convert", {"MSVG:" + Saved(curve, "svg"), drawn}));
+        const QImage image = Read(drawn);
+        const QImage expected = render::Picture(curve).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.size(), expected.size());
+        const QRgb cream = render::ToQRgb(clCream);
+        for (int i = 0; i < image.width(); ++i) {
+            QCOMPARE(image.pixel(i, 0), cream);
+            QCOMPARE(image.pixel(0, i), cream);
+        }
+        // Whatever it inks lies within a pixel of the picture's own ink.
+        const QRect inside(QPoint(0, 0), expected.size());
+        const auto nearInk = [&](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (inside.contains(x + dx, y + dy) && expected.pixel(x + dx, y + dy) != cream)
+                        return true;
+            return false;
+        };
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != cream)
+                    QVERIFY2(nearInk(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 };
 

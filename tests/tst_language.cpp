@@ -172,14 +172,19 @@ private slots:
         QTemporaryDir dir;
         const QString copy = dir.filePath("sinuvel_fr.ts");
         QVERIFY(QFile::copy(QStringLiteral(FRENCH_TS), copy));
-        QFile list(QStringLiteral(TRANSLATED_SOURCES));
-        QVERIFY(list.open(QIODevice::ReadOnly));
-        const QStringList sources = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY(!sources.isEmpty());
+        // The sources and options the build gives lupdate.
+        const auto lines = [](const char* path) {
+            QFile list(QString::fromUtf8(path));
+            return list.open(QIODevice::ReadOnly)
+                ? QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                : QStringList();
+        };
+        const QStringList sources = lines(TRANSLATED_SOURCES);
+        const QStringList options = lines(LUPDATE_OPTIONS);
+        QVERIFY(!sources.isEmpty() && !options.isEmpty());
 
         QProcess lupdate;
-        lupdate.start(QStringLiteral(LUPDATE), QStringList{"-locations", "none"} + sources
-                                                   + QStringList{"-ts", copy});
+        lupdate.start(QStringLiteral(LUPDATE), options + sources + QStringList{"-ts", copy});
         QVERIFY(lupdate.waitForFinished(60000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
 

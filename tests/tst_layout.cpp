@@ -1,5 +1,4 @@
-// Placement rules of the window, as pure functions.
-#include "contrast.h"
+// The window's placement and the command panel's layout, as pure functions.
 #include "panel_layout.h"
 #include "placement.h"
 
@@ -7,7 +6,7 @@
 
 #include <vector>
 
-Q_DECLARE_METATYPE(std::vector<layout::Screen>)
+Q_DECLARE_METATYPE(std::vector<core::layout::Screen>)
 
 namespace {
 
@@ -25,7 +24,7 @@ constexpr Measured kDejaVuSans[] = {
     {18, {119, 28}, {169, 28}, {95, 28}}, {19, {124, 30}, {176, 30}, {99, 30}}, {20, {134, 32}, {190, 32}, {107, 32}},
 };
 
-layout::LabelSizes DejaVuSans(int pointSize)
+core::layout::LabelSizes DejaVuSans(int pointSize)
 {
     for (const Measured& m : kDejaVuSans)
         if (m.pointSize == pointSize)
@@ -56,13 +55,13 @@ private slots:
     {
         QFETCH(QRect, desktop);
         QFETCH(QPoint, corner);
-        QCOMPARE(layout::DesktopCentre(desktop), corner);
+        QCOMPARE(core::layout::DesktopCentre(desktop), corner);
     }
 
     // Screens as {geometry, available area}; the primary one by index.
     void windowCorner_data()
     {
-        using Screens = std::vector<layout::Screen>;
+        using Screens = std::vector<core::layout::Screen>;
         QTest::addColumn<Screens>("screens");
         QTest::addColumn<int>("primary");
         QTest::addColumn<QPoint>("corner");
@@ -100,10 +99,10 @@ private slots:
     }
     void windowCorner()
     {
-        QFETCH(std::vector<layout::Screen>, screens);
+        QFETCH(std::vector<core::layout::Screen>, screens);
         QFETCH(int, primary);
         QFETCH(QPoint, corner);
-        QCOMPARE(layout::WindowCorner(screens, std::size_t(primary)), corner);
+        QCOMPARE(core::layout::WindowCorner(screens, std::size_t(primary)), corner);
     }
 
     // The desktop's font is kept while the panel fits, else made smaller a
@@ -122,9 +121,9 @@ private slots:
     {
         QFETCH(int, desktop);
         QFETCH(int, headings);
-        QCOMPARE(layout::HeadingPointSize(desktop, DejaVuSans, kPanel), headings);
-        const layout::PanelLayout kept = layout::LayOutPanel(DejaVuSans(headings), kPanel.width());
-        QVERIFY(layout::Fits(kept, kPanel));
+        QCOMPARE(core::layout::HeadingPointSize(desktop, DejaVuSans, kPanel), headings);
+        const core::layout::PanelLayout kept = core::layout::LayOutPanel(DejaVuSans(headings), kPanel.width());
+        QVERIFY(core::layout::Fits(kept, kPanel));
         QCOMPARE(kept.buttons[21], QRect(638, 19, 56, 22));
     }
 
@@ -134,49 +133,28 @@ private slots:
     void largeFontsDoNotFit()
     {
         for (int pointSize : {14, 16, 20})
-            QVERIFY(!layout::Fits(layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
-        const layout::PanelLayout at16 = layout::LayOutPanel(DejaVuSans(16), kPanel.width());
+            QVERIFY(!core::layout::Fits(core::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
+        const core::layout::PanelLayout at16 = core::layout::LayOutPanel(DejaVuSans(16), kPanel.width());
         QVERIFY(at16.buttons[20].intersects(at16.buttons[21]));
-    }
-
-    void contrast_data()
-    {
-        QTest::addColumn<uint>("a");
-        QTest::addColumn<uint>("b");
-        QTest::addColumn<double>("ratio");
-        QTest::newRow("black on white") << 0x000000u << 0xffffffu << 21.0;
-        QTest::newRow("same colour") << 0x808080u << 0x808080u << 1.0;
-        QTest::newRow("alpha ignored") << 0xff000000u << 0x00ffffffu << 21.0;
-        QTest::newRow("a dark theme's light text on the panel") << 0xeeeeecu << 0xfffaeau << 1.11;
-        QTest::newRow("black on the panel") << 0x000000u << 0xfffaeau << 20.11;
-        QTest::newRow("just above AA") << 0x767676u << 0xffffffu << 4.54;
-    }
-    void contrast()
-    {
-        QFETCH(uint, a);
-        QFETCH(uint, b);
-        QFETCH(double, ratio);
-        QVERIFY2(qAbs(contrast::Ratio(a, b) - ratio) < 0.01, qPrintable(QString::number(contrast::Ratio(a, b))));
-        QCOMPARE(contrast::Ratio(a, b), contrast::Ratio(b, a));
     }
 
     // With the label sizes the designer saw, the panel is the designed one.
     void panelWithDesignedLabels()
     {
-        const layout::PanelLayout placed = layout::LayOutPanel(
+        const core::layout::PanelLayout placed = core::layout::LayOutPanel(
             {QSize(72, 15), QSize(52, 15), QSize(52, 15), QSize(41, 15)}, 704);
         const std::array<QRect, 4> labels = {QRect(34, 32, 72, 15), QRect(34, 10, 52, 15),
                                              QRect(322, 10, 52, 15), QRect(322, 31, 41, 15)};
         QCOMPARE(placed.labels, labels);
 
-        const std::array<QPoint, layout::kButtonCount> corners = {{
+        const std::array<QPoint, core::layout::kButtonCount> corners = {{
             {114, 6}, {144, 6}, {174, 6}, {204, 6}, {234, 6}, {264, 6},
             {114, 32}, {144, 32}, {174, 32}, {204, 32}, {234, 32}, {264, 32},
             {390, 6}, {420, 6}, {450, 6}, {480, 6},
             {390, 32}, {420, 32}, {450, 32}, {480, 32},
             {510, 19}, {638, 19},
         }};
-        for (int i = 0; i < layout::kButtonCount; ++i) {
+        for (int i = 0; i < core::layout::kButtonCount; ++i) {
             const QSize size = i == 21 ? QSize(56, 22) : QSize(26, 22);
             QCOMPARE(placed.buttons[i], QRect(corners[i], size));
         }

@@ -29,7 +29,7 @@ QString Family(int index)
 
 // The bevel as Qt's shade panels draw it, a raised one around a lowered
 // one, to compare the panel's own drawing with.
-class ShadePanel : public BevelPanel {
+class ShadePanel : public app::BevelPanel {
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -42,7 +42,7 @@ protected:
 // A panel of `like`'s size, background and palette, with nothing in it, as
 // it shows on the screen.
 template <class Panel>
-QImage Drawn(const BevelPanel& like, const QPalette& palette)
+QImage Drawn(const app::BevelPanel& like, const QPalette& palette)
 {
     Panel panel;
     panel.resize(like.size());
@@ -64,9 +64,9 @@ class TestPanel : public WindowTest {
     }
 
     // The panel's controls as they were placed.
-    layout::PanelLayout Placed() const
+    core::layout::PanelLayout Placed() const
     {
-        layout::PanelLayout placed;
+        core::layout::PanelLayout placed;
         for (std::size_t i = 0; i < placed.labels.size(); ++i)
             placed.labels[i] = Headings()[i]->geometry();
         for (std::size_t i = 0; i < placed.buttons.size(); ++i)
@@ -106,7 +106,7 @@ private slots:
         for (QLabel* label : Headings()) {
             const QColor shown = label->palette().color(QPalette::WindowText);
             QCOMPARE(shown, headings);
-            QVERIFY(contrast::Ratio(shown.rgb(), panel) >= contrast::kReadable);
+            QVERIFY(core::contrast::Ratio(shown.rgb(), panel) >= core::contrast::kReadable);
         }
     }
 
@@ -120,7 +120,7 @@ private slots:
         QApplication::setFont(large);
         Remake();
         QApplication::setFont(before);
-        QVERIFY(layout::Fits(Placed(), window_->Pa1->size()));
+        QVERIFY(core::layout::Fits(Placed(), window_->Pa1->size()));
         QVERIFY(window_->Label1->font().pointSize() < 16);
         QCOMPARE(Button(kExit)->geometry(), QRect(638, 19, 56, 22));
     }
@@ -129,7 +129,7 @@ private slots:
     void defaultFontKept()
     {
         QCOMPARE(window_->Label1->font(), QApplication::font(window_->Label1));
-        QVERIFY(layout::Fits(Placed(), window_->Pa1->size()));
+        QVERIFY(core::layout::Fits(Placed(), window_->Pa1->size()));
     }
 
     void panel()
@@ -159,14 +159,14 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QColor, light);
         QFETCH(QColor, dark);
-        auto* panel = window_->findChild<BevelPanel*>(name);
+        auto* panel = window_->findChild<app::BevelPanel*>(name);
         QVERIFY(panel);
         QPalette palette = panel->palette();
         if (light.isValid()) {
             palette.setColor(QPalette::Light, light);
             palette.setColor(QPalette::Dark, dark);
         }
-        const QImage drawn = Drawn<BevelPanel>(*panel, palette);
+        const QImage drawn = Drawn<app::BevelPanel>(*panel, palette);
         QCOMPARE(drawn.size(), panel->size());
         QCOMPARE(drawn, Drawn<ShadePanel>(*panel, palette));
     }

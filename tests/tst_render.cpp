@@ -4,7 +4,9 @@
 #include "file_limit.h"
 #include "output.h"
 #include "page.h"
-#include "surface.h"
+#include "curve_texts.h"
+#include "encoders.h"
+#include "formats.h"
 #include "render.h"
 #include "pictures.h"
 
@@ -23,6 +25,12 @@
 #include <sys/stat.h>
 
 namespace {
+
+// One point as a drawing sets it.
+void SetPixel(render::PlotCanvas& canvas, std::int32_t x, std::int32_t y, TColor colour)
+{
+    render::PointBatch(canvas, colour).Add(x, y);
+}
 
 // A device that takes at most `chunk` bytes per write and fails, as a full
 // disk does, once it holds `capacity`.
@@ -79,7 +87,7 @@ const curves::Curve kFarYCurve = {{curves::Family::Cartesian, 0}, 1, curves::kTw
 class TestRender : public QObject {
     Q_OBJECT
 
-    static QImage Cleared(PlotCanvas& canvas)
+    static QImage Cleared(render::PlotCanvas& canvas)
     {
         render::Clear(canvas);
         return canvas.Picture();
@@ -88,11 +96,10 @@ class TestRender : public QObject {
 private slots:
     void newCanvasIsBlack()
     {
-        const PlotCanvas canvas(curves::kSurfaceSize);
-        QImage black(curves::kSurfaceSize, QImage::Format_RGB32);
+        const render::PlotCanvas canvas(core::kSurfaceSize);
+        QImage black(core::kSurfaceSize, QImage::Format_RGB32);
         black.fill(qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), black);
-        QCOMPARE(render::Bounds(canvas).XCenter, 349);
     }
 
     // The clear rewrites only what was drawn since the last one: whatever
@@ -108,11 +115,11 @@ private slots:
     void clearRemovesEveryPointSet()
     {
         QFETCH(QRect, drawn);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
         for (int y = drawn.top(); y <= drawn.bottom(); ++y)
             for (int x = drawn.left(); x <= drawn.right(); ++x)
-                canvas.SetPixel(x, y, clBlack);
+                SetPixel(canvas, x, y, clBlack);
         QCOMPARE(Cleared(canvas), CreamSurface());
     }
 
@@ -129,17 +136,17 @@ private slots:
     void pixelsOutsideAreIgnored()
     {
         QFETCH(QPoint, point);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
-        canvas.SetPixel(point.x(), point.y(), clBlack);
+        SetPixel(canvas, point.x(), point.y(), clBlack);
         QCOMPARE(canvas.Picture(), CreamSurface());
     }
 
     void pixelSetsExactlyOnePixel()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Clear(canvas);
-        canvas.SetPixel(699, 0, clBlack);
+        SetPixel(canvas, 699, 0, clBlack);
         QImage expected = CreamSurface();
         expected.setPixel(699, 0, qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), expected);
@@ -149,11 +156,11 @@ private slots:
     // into the canvas's own memory, not into the copy's.
     void copyTakenBeforeADrawingKeepsItsPicture()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         const QImage copy = canvas.Picture();
         render::Draw(canvas, CurveOfButton(20));
-        canvas.SetPixel(0, 0, clBlack);
+        SetPixel(canvas, 0, 0, clBlack);
         QCOMPARE(copy, Expected(CurveOfButton(0)));
     }
 
@@ -161,7 +168,7 @@ private slots:
     // keeps the picture it was given while the drawing goes on.
     void copyTakenFromTheChangeCallbackKeepsItsPicture()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         render::Clear(canvas);
         QImage copy;
@@ -182,14 +189,14 @@ private slots:
     // after it has shown it.
     void changeIsReportedOnceUntilShown()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         int calls = 0;
         canvas.SetChangeCallback([&calls] { ++calls; });
         render::Draw(canvas, CurveOfButton(13));
         QCOMPARE(calls, 1);
         canvas.Shown();
-        canvas.SetPixel(1, 1, clBlack);
-        canvas.SetPixel(2, 2, clBlack);
+        SetPixel(canvas, 1, 1, clBlack);
+        SetPixel(canvas, 2, 2, clBlack);
         QCOMPARE(calls, 2);
     }
 
@@ -203,7 +210,7 @@ private slots:
     void drawEveryCurve()
     {
         QFETCH(int, index);
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(curves::kCatalogue.size() - 1)); // polar 9 scatters everywhere
         const curves::SurfaceGeometry g = render::Draw(canvas, CurveOfButton(index));
         QCOMPARE(g.Scale, CurveOfButton(index).scale);
@@ -213,7 +220,7 @@ private slots:
     // A fault ends the drawing with the points before it plotted.
     void faultKeepsThePointsBeforeIt()
     {
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         QVERIFY_THROWS_EXCEPTION(curves::FloatingPointError, render::Draw(canvas, kFaultingCurve));
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)
@@ -233,7 +240,7 @@ private slots:
     {
         QFETCH(double, x);
         farYAtX = x;
-        PlotCanvas canvas(curves::kSurfaceSize);
+        render::PlotCanvas canvas(core::kSurfaceSize);
         QString raised;
         try {
             render::Draw(canvas, kFarYCurve);
@@ -250,13 +257,13 @@ private slots:
     void enlargedMakesBlocks()
     {
         const QImage picture = render::Picture(CurveOfButton(13));
-        const QImage big = render::Enlarged(picture, 3);
+        const QImage big = exporting::Enlarged(picture, 3);
         QCOMPARE(big.size(), QSize(2100, 2100));
         for (const QPoint p : {QPoint(0, 0), QPoint(649, 349), QPoint(699, 699), QPoint(350, 120)})
             for (int dy = 0; dy < 3; ++dy)
                 for (int dx = 0; dx < 3; ++dx)
                     QCOMPARE(big.pixel(p.x() * 3 + dx, p.y() * 3 + dy), picture.pixel(p));
-        QCOMPARE(render::Enlarged(picture, 1), picture);
+        QCOMPARE(exporting::Enlarged(picture, 1), picture);
     }
 
     // A plot of two colours goes out as a 1-bit PNG, anything else as it is;
@@ -274,8 +281,8 @@ private slots:
         QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
         QTest::newRow("one colour") << CreamSurface() << 1 << true;
         QTest::newRow("three colours") << three << 1 << false;
-        PlotCanvas fresh(curves::kSurfaceSize);
-        fresh.SetPixel(3, 4, clCream);
+        render::PlotCanvas fresh(core::kSurfaceSize);
+        SetPixel(fresh, 3, 4, clCream);
         QTest::newRow("a new canvas, black, with one point") << fresh.Picture() << 1 << true;
     }
     void pngHoldsExactlyThePicture()
@@ -286,7 +293,7 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("picture.png"));
         QString error;
-        QVERIFY2(render::Save(*render::FormatFor(file), {picture, scale, {}}, file, &error), qPrintable(error));
+        QVERIFY2(exporting::Save(*exporting::FormatFor(file), {picture, scale, {}}, file, &error), qPrintable(error));
         QImageReader reader(file, "png");
         QImage read = reader.read();
         QCOMPARE(read.format() == QImage::Format_Mono, oneBit);
@@ -294,7 +301,7 @@ private slots:
         QCOMPARE(read.dotsPerMeterY(), 3780 * scale);
         read = read.convertToFormat(QImage::Format_RGB32);
         read.setColorSpace(QColorSpace());
-        QCOMPARE(read, render::Enlarged(picture, scale));
+        QCOMPARE(read, exporting::Enlarged(picture, scale));
     }
 
     // The extension names the format, whatever its case; a name without
@@ -317,7 +324,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, format);
-        const render::OutputFormat* found = render::FormatFor(file);
+        const exporting::OutputFormat* found = exporting::FormatFor(file);
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
     }
 
@@ -343,7 +350,7 @@ private slots:
         const QByteArray bytes(5000, 'x');
         FillingDevice device(capacity, chunk);
         QString error;
-        QCOMPARE(render::WriteAll(device, bytes, &error), written);
+        QCOMPARE(exporting::WriteAll(device, bytes, &error), written);
         QCOMPARE(device.held, bytes.left(std::min<qint64>(capacity, bytes.size())));
         QCOMPARE(error, written ? QString() : QStringLiteral("No space left on device"));
     }
@@ -379,7 +386,7 @@ private slots:
             std::optional<FileSizeLimit> limited;
             if (limit >= 0)
                 limited.emplace(rlim_t(limit));
-            written = render::WriteFile(file, bytes, &error);
+            written = exporting::WriteFile(file, bytes, &error);
         }
         QCOMPARE(written, limit < 0);
         if (written) {
@@ -420,9 +427,9 @@ private slots:
         QFETCH(QSizeF, paper);
         QFETCH(QRectF, printable);
         QFETCH(QRectF, picture);
-        const render::PagePlace place = render::PlaceOnPage(paper, printable, 700, 20);
+        const exporting::PagePlace place = exporting::PlaceOnPage(paper, printable, 700, 20);
         QCOMPARE(place.picture, picture);
-        QCOMPARE(place.caption.top(), picture.bottom() + render::kCaptionGap);
+        QCOMPARE(place.caption.top(), picture.bottom() + exporting::kCaptionGap);
         QVERIFY(printable.contains(place.caption));
         QCOMPARE(place.caption.center().x(), picture.center().x());
     }
@@ -437,7 +444,7 @@ private slots:
         plain.close();
         const QString file = dir.filePath(QStringLiteral("plain/picture.png"));
         QString error;
-        QVERIFY(!render::WritePng(render::Picture(CurveOfButton(0)), file, &error));
+        QVERIFY(!exporting::Save(exporting::kOutputFormats.front(), {render::Picture(CurveOfButton(0)), 1, {}}, file, &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"plain"});

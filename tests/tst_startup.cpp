@@ -40,7 +40,7 @@ private slots:
         QFETCH(bool, wayland);
         QFETCH(bool, x11);
         QFETCH(QByteArray, platform);
-        QCOMPARE(PreferredPlatform(chosen, wayland, x11), platform);
+        QCOMPARE(app::PreferredPlatform(chosen, wayland, x11), platform);
     }
 
     void scaleFactors_data()
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QByteArray, kept);
         QFETCH(QByteArray, dropped);
         QByteArrayList out;
-        QCOMPARE(SaneScreenScaleFactors(screens, &out), kept);
+        QCOMPARE(app::SaneScreenScaleFactors(screens, &out), kept);
         QCOMPARE(out.join(';'), dropped);
     }
 
@@ -92,7 +92,7 @@ private slots:
         ScopedEnvironment environment;
         environment.Set("QT_SCALE_FACTOR", factor);
         environment.Set("QT_SCREEN_SCALE_FACTORS", factor);
-        PrepareEnvironment();
+        app::PrepareEnvironment();
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), kept ? factor : QByteArray());
         QCOMPARE(qEnvironmentVariableIsSet("QT_SCREEN_SCALE_FACTORS"), kept);
     }
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, wayland);
         QFETCH(QString, says);
-        QCOMPARE(NoDisplayMessage(platform, display, wayland),
+        QCOMPARE(app::NoDisplayMessage(platform, display, wayland),
                  QStringLiteral("sinuvel: a graphical display is needed, and ") + says);
     }
 
@@ -184,8 +184,8 @@ private slots:
         QFETCH(QByteArray, standardError);
         QFETCH(int, systemError);
         QFETCH(QString, says);
-        const StartAttempt attempt{platform, display, {}, messages, fatal, standardError, systemError};
-        QCOMPARE(StartFailureMessage(attempt), QStringLiteral("sinuvel: ") + says);
+        const app::StartAttempt attempt{platform, display, {}, messages, fatal, standardError, systemError};
+        QCOMPARE(app::StartFailureMessage(attempt), QStringLiteral("sinuvel: ") + says);
     }
 
     // Whatever ends the process while the application object is made

@@ -57,7 +57,7 @@ private slots:
     // Sharp at every size a title bar or a task switcher asks for.
     void windowIconSizes()
     {
-        const QIcon icon = WindowIcon();
+        const QIcon icon = app::WindowIcon();
         QCOMPARE(icon.availableSizes(), QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
         QVERIFY(!icon.pixmap(16).toImage().allGray());
     }
@@ -76,7 +76,7 @@ private slots:
         QImageReader reader(QStringLiteral(WINDOW_ICON_PNG).arg(size), "png");
         const QImage decoded = QPixmap::fromImage(reader.read()).toImage();
         QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
-        const QImage shown = WindowIcon().pixmap(size).toImage();
+        const QImage shown = app::WindowIcon().pixmap(size).toImage();
         QCOMPARE(shown.size(), QSize(size, size));
         QCOMPARE(shown.format(), decoded.format());
         QCOMPARE(shown.bytesPerLine(), decoded.bytesPerLine());
@@ -86,14 +86,14 @@ private slots:
     void startsWithPolarTwo()
     {
         QCOMPARE(Picture(), ExpectedPolar(2));
-        QCOMPARE(Surface().Scale, 240);
+        QCOMPARE(Scale, 240);
     }
 
     void boundsFollowTheImageControl()
     {
+        XMax = YMax = XCenter = YCenter = 0;
         InitBounds();
-        const curves::SurfaceGeometry g = Surface();
-        QCOMPARE(QRect(g.XMax, g.YMax, g.XCenter, g.YCenter), QRect(699, 699, 349, 349));
+        QCOMPARE(QRect(XMax, YMax, XCenter, YCenter), QRect(699, 699, 349, 349));
     }
 
     // Hiding, minimising and restoring keep the picture: the start-up
@@ -152,7 +152,7 @@ private slots:
     {
         QString text;
         AnswerNextDialog(QMessageBox::Ok, &text);
-        Dispatch(PlotFaultingSweep);
+        app::Dispatch(PlotFaultingSweep);
         QCOMPARE(text, QStringLiteral("Division by zero"));
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)

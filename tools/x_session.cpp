@@ -162,8 +162,8 @@ bool XSession::Marked(qint64 pid) const
 {
     // A process that has ended, a zombie included, shows no environment;
     // a number taken again by another process shows another one.
-    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
-    return environ.open(QIODevice::ReadOnly) && environ.readAll().split('\0').contains(mark_);
+    QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+    return environment.open(QIODevice::ReadOnly) && environment.readAll().split('\0').contains(mark_);
 }
 
 QList<qint64> XSession::Processes() const

@@ -139,52 +139,6 @@
     </message>
 </context>
 <context>
-    <name>Panel</name>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-</context>
-<context>
-    <name>PictureActions</name>
-    <message>
-        <source>%1 image (*.%2)</source>
-        <translation>Image %1 (*.%2)</translation>
-    </message>
-    <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
-        <source>Copy picture</source>
-        <translation>Copier l’image</translation>
-    </message>
-    <message>
-        <source>Save picture…</source>
-        <translation>Enregistrer l’image…</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to “%1”: %2</source>
-        <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
-    </message>
-    <message>
-        <source>its extension .%1 names none of the formats known (%2)</source>
-        <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
-    </message>
-    <message>
-        <source>Picture copied</source>
-        <translation>Image copiée</translation>
-    </message>
-    <message>
-        <source>Picture saved</source>
-        <translation>Image enregistrée</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimer…</translation>
-    </message>
-</context>
-<context>
     <name>Print</name>
     <message>
         <source>The picture could not be printed on “%1”.</source>
@@ -247,7 +201,34 @@
     </message>
 </context>
 <context>
-    <name>TWdMain</name>
+    <name>app::PictureActions</name>
+    <message>
+        <source>Picture copied</source>
+        <translation>Image copiée</translation>
+    </message>
+    <message>
+        <source>Picture saved</source>
+        <translation>Image enregistrée</translation>
+    </message>
+    <message>
+        <source>its extension .%1 names none of the formats known (%2)</source>
+        <translation>son extension .%1 ne nomme aucun des formats connus (%2)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to “%1”: %2</source>
+        <translation>L’image n’a pas pu être enregistrée dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>%1 image (*.%2)</source>
+        <translation>Image %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>Save picture</source>
+        <translation>Enregistrer l’image</translation>
+    </message>
+</context>
+<context>
+    <name>commands</name>
     <message>
         <source>Next curve</source>
         <translation>Courbe suivante</translation>
@@ -255,6 +236,18 @@
     <message>
         <source>Previous curve</source>
         <translation>Courbe précédente</translation>
+    </message>
+    <message>
+        <source>Copy picture</source>
+        <translation>Copier l’image</translation>
+    </message>
+    <message>
+        <source>Save picture…</source>
+        <translation>Enregistrer l’image…</translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>Quit</source>

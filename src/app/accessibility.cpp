@@ -1,11 +1,16 @@
 #include "accessibility.h"
 
+#include "announcer.h"
+#include "bevel_panel.h"
+#include "plot_image.h"
+#include "sinuvel_main.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QKeyEvent>
 
-namespace accessibility {
+namespace app::accessibility {
 
 namespace {
 
@@ -50,19 +55,20 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     // Named by its caption, as every window is.
-    if (className == QLatin1String("TWdMain"))
+    const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
+    if (is(TWdMain::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Window);
-    if (className == QLatin1String("BevelPanel"))
+    if (is(BevelPanel::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
-    if (className == QLatin1String("Announcer"))
+    if (is(Announcer::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     // Named by the window after the curve it shows.
-    if (className == QLatin1String("PlotImage"))
+    if (is(PlotImage::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     // Asked for as soon as the form gives the button its caption, before
     // its key is known: a button of a panel is a panel button.
     if (className == QLatin1String("QToolButton") && object->parent()
-        && object->parent()->inherits("BevelPanel"))
+        && object->parent()->inherits(BevelPanel::staticMetaObject.className()))
         return new PanelButton(static_cast<QAbstractButton*>(widget));
     return nullptr;
 }
@@ -103,4 +109,4 @@ void LeaveKeypadToReader(QWidget* focus)
     focus->installEventFilter(new KeypadFilter(focus));
 }
 
-} // namespace accessibility
+} // namespace app::accessibility

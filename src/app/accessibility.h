@@ -10,7 +10,7 @@
 class QAbstractButton;
 class QWidget;
 
-namespace accessibility {
+namespace app::accessibility {
 
 // Installs the program's accessibility factory. Call once the application
 // object exists: the factory installed last is asked first, and Qt's own
@@ -24,4 +24,4 @@ void SetPressKey(QAbstractButton* button, const QKeySequence& key);
 // a screen reader's review and where-am-I commands live there.
 void LeaveKeypadToReader(QWidget* focus);
 
-} // namespace accessibility
+} // namespace app::accessibility

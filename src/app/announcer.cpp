@@ -1,5 +1,7 @@
 #include "announcer.h"
 
+namespace app {
+
 Announcer::Announcer(QWidget* window) : QWidget(window)
 {
     // Nothing of it is drawn: one transparent pixel, shown only to be heard.
@@ -15,3 +17,5 @@ void Announcer::Say(const QString& text)
     setAccessibleName(text);
     show();
 }
+
+} // namespace app

@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+namespace app {
+
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
 
     void Say(const QString& text);
 };
+
+} // namespace app

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+namespace app {
+
 namespace {
 
 // A 1-pixel bevel, `topLeft` along the top and left edges and `bottomRight`
@@ -41,3 +43,5 @@ void BevelPanel::paintEvent(QPaintEvent*)
     DrawBevel(painter, outer, light, dark); // raised
     DrawBevel(painter, inner, dark, light); // lowered
 }
+
+} // namespace app

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+namespace app {
+
 class BevelPanel : public QFrame {
     Q_OBJECT
 public:
@@ -14,3 +16,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace app

@@ -1,11 +1,15 @@
 #include "dispatch.h"
 
+#include "curve_texts.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QThread>
 
 #include <exception>
+
+namespace app {
 
 namespace {
 
@@ -34,9 +38,13 @@ void Dispatch(const std::function<void()>& handler) noexcept
 {
     try {
         handler();
+    } catch (const curves::FloatingPointError& fault) {
+        ShowErrorDialog(core::Message(fault));
     } catch (const std::exception& e) {
         ShowErrorDialog(QString::fromLocal8Bit(e.what()));
     } catch (...) {
         ShowErrorDialog(QCoreApplication::translate("Dispatch", "Unknown error"));
     }
 }
+
+} // namespace app

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace app {
+
 // Runs the handler; if it throws, shows the error dialog with the error's
 // message. OK returns to the event loop, Cancel ends the program with exit
 // code 0.
@@ -13,3 +15,5 @@ void Dispatch(const std::function<void()>& handler) noexcept;
 
 // The error dialog on its own.
 void ShowErrorDialog(const QString& message);
+
+} // namespace app

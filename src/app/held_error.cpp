@@ -13,7 +13,7 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
-namespace held_error {
+namespace app::held_error {
 
 namespace {
 
@@ -143,4 +143,4 @@ void End(bool passOn)
     heldLines.clear();
 }
 
-} // namespace held_error
+} // namespace app::held_error

@@ -8,7 +8,7 @@
 
 #include <QByteArray>
 
-namespace held_error {
+namespace app::held_error {
 
 // Sends standard error into memory until End().
 void Begin();
@@ -24,4 +24,4 @@ QByteArray Written();
 // asked (the program's held messages are its own to pass on).
 void End(bool passOn);
 
-} // namespace held_error
+} // namespace app::held_error

@@ -2,12 +2,14 @@
 
 #include "accessibility.h"
 #include "contrast.h"
-#include "curves.h"
+#include "command_texts.h"
+#include "key_sequence.h"
 
-#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QKeySequence>
 #include <QLabel>
+
+namespace app {
 
 namespace {
 
@@ -44,7 +46,7 @@ QString WithKey(const QString& text, const QKeySequence& key)
 void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
 {
     for (QLabel* label : labels) {
-        if (contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < contrast::kReadable) {
+        if (core::contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < core::contrast::kReadable) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
             label->setPalette(palette);
@@ -54,7 +56,7 @@ void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
 
 // A large desktop font would push the buttons into one another: the headings
 // then step down until every control has its room.
-layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel)
+core::layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel)
 {
     const auto measure = [&labels](int pointSize) {
         for (QLabel* label : labels) {
@@ -65,21 +67,21 @@ layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel
             }
             label->adjustSize();
         }
-        return layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
+        return core::layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
     };
     const int desktopPointSize = labels[0]->font().pointSize();
     // A font set in pixels rather than points is left as it is.
-    return measure(desktopPointSize > 0 ? layout::HeadingPointSize(desktopPointSize, measure, panel)
+    return measure(desktopPointSize > 0 ? core::layout::HeadingPointSize(desktopPointSize, measure, panel)
                                         : desktopPointSize);
 }
 
 } // namespace
 
-void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButtonCount>& buttons)
+void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::kButtonCount>& buttons)
 {
     const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
     MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
-    const layout::PanelLayout placed = layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
+    const core::layout::PanelLayout placed = core::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setGeometry(placed.labels[i]);
 
@@ -90,17 +92,17 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButto
         QToolButton* button = buttons[i];
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
-        const bool curve = i < curves::kCurveCount;
-        const QKeySequence key = curve ? QKeySequence(curves::kCatalogue[i].key)
-                                       : QKeySequence(Qt::CTRL | Qt::Key_Q);
-        accessibility::SetPressKey(button, key);
-        if (curve) {
-            const curves::Curve& c = curves::kCatalogue[i];
-            button->setAccessibleName((c.id.family == curves::Family::Cartesian ? cartesian : polar) + button->text());
-            button->setToolTip(WithKey(curves::Text(c), key));
-        } else {
-            button->setToolTip(WithKey(QCoreApplication::translate("Panel", "Quit"), key));
-        }
+        // The curves' buttons in panel order, then "Sortie".
+        const curves::Command& command = i < curves::kCurveCount ? curves::CommandOf(curves::kCatalogue[i])
+                                                                 : curves::CommandOf(curves::Command::Kind::Quit);
+        const QKeySequence key(core::KeyOf(curves::KeyOf(command)));
+        app::accessibility::SetPressKey(button, key);
+        if (command.curve)
+            button->setAccessibleName((command.curve->id.family == curves::Family::Cartesian ? cartesian : polar)
+                                      + button->text());
+        button->setToolTip(WithKey(core::Text(command), key));
         button->setAccessibleDescription(button->toolTip());
     }
 }
+
+} // namespace app

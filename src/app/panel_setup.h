@@ -11,5 +11,9 @@
 
 #include <array>
 
+namespace app {
+
 // `buttons` are the panel's in order, SpeedButton1 first.
-void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, layout::kButtonCount>& buttons);
+void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::kButtonCount>& buttons);
+
+} // namespace app

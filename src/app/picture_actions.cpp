@@ -1,7 +1,7 @@
 #include "picture_actions.h"
 
+#include "command_actions.h"
 #include "formats.h"
-#include "keys.h"
 #include "plot_image.h"
 #include "saved_folder.h"
 
@@ -15,24 +15,27 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 
+#include <array>
+#include <utility>
+
+namespace app {
+
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
-      printerQuestion_(print::AskWithDialog)
+      printerQuestion_(app::print::AskWithDialog)
 {
-    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, void (PictureActions::*run)()) {
-        auto* action = new QAction(text, window_);
-        action->setShortcuts(keys);
-        connect(action, &QAction::triggered, this, run);
-        window_->addAction(action);
+    using Kind = curves::Command::Kind;
+    // The window's, so that the keys work wherever the focus is, and the
+    // surface's, for its context menu.
+    const std::array<std::pair<Kind, void (PictureActions::*)()>, 3> commands = {{
+        {Kind::Copy, &PictureActions::Copy},
+        {Kind::Save, &PictureActions::Save},
+        {Kind::Print, &PictureActions::Print},
+    }};
+    for (const auto& [kind, run] : commands) {
+        QAction* action = app::AddCommandAction(window_, curves::CommandOf(kind), [this, run = run] { (this->*run)(); });
         surface_->addAction(action);
-        return action;
-    };
-    copy_ = add(tr("Copy picture"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence::Copy),
-                &PictureActions::Copy);
-    save_ = add(tr("Save picture…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence::Save),
-                &PictureActions::Save);
-    print_ = add(tr("Print…"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_P), QKeySequence::Print),
-                 &PictureActions::Print);
+    }
     surface_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -50,21 +53,21 @@ void PictureActions::Save()
         return;
     // The extension names the format; a name without one is a PNG, and one
     // that ends in its dot ("y.") gets no second one.
-    if (render::ExtensionOf(file).isEmpty()) {
+    if (exporting::ExtensionOf(file).isEmpty()) {
         if (!file.endsWith(u'.'))
             file += QLatin1Char('.');
-        file += QLatin1String(render::kOutputFormats.front().extension);
+        file += QLatin1String(exporting::kOutputFormats.front().extension);
     }
     QString error;
-    if (const render::OutputFormat* format = render::FormatFor(file)) {
-        if (render::Save(*format, {surface_->Picture(), 1, curves::Title(curve)}, file, &error)) {
+    if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
+        if (exporting::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
             emit announce(tr("Picture saved"));
             return;
         }
     } else {
         error = tr("its extension .%1 names none of the formats known (%2)")
-                    .arg(render::ExtensionOf(file), render::KnownExtensions());
+                    .arg(exporting::ExtensionOf(file), exporting::KnownExtensions());
     }
     QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
                          tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
@@ -72,7 +75,7 @@ void PictureActions::Save()
 
 void PictureActions::Print()
 {
-    print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
+    app::print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
 }
 
 void PictureActions::SetFileQuestion(FileQuestion question)
@@ -80,7 +83,7 @@ void PictureActions::SetFileQuestion(FileQuestion question)
     fileQuestion_ = std::move(question);
 }
 
-void PictureActions::SetPrinterQuestion(print::PrinterQuestion question)
+void PictureActions::SetPrinterQuestion(app::print::PrinterQuestion question)
 {
     printerQuestion_ = std::move(question);
 }
@@ -90,18 +93,18 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     // One filter per format; the one selected gives a name typed without
     // an extension its own.
     QStringList filters;
-    for (const render::OutputFormat& format : render::kOutputFormats)
+    for (const exporting::OutputFormat& format : exporting::kOutputFormats)
         filters << tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
     QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto useFilter = [&dialog, filters](const QString& filter) {
         const qsizetype row = filters.indexOf(filter);
         if (row >= 0)
-            dialog.setDefaultSuffix(QLatin1String(render::kOutputFormats[std::size_t(row)].extension));
+            dialog.setDefaultSuffix(QLatin1String(exporting::kOutputFormats[std::size_t(row)].extension));
     };
     connect(&dialog, &QFileDialog::filterSelected, &dialog, useFilter);
-    const render::OutputFormat* proposedFormat = render::FormatFor(proposed);
-    const std::size_t row = proposedFormat ? std::size_t(proposedFormat - render::kOutputFormats.data()) : 0;
+    const exporting::OutputFormat* proposedFormat = exporting::FormatFor(proposed);
+    const std::size_t row = proposedFormat ? std::size_t(proposedFormat - exporting::kOutputFormats.data()) : 0;
     dialog.selectNameFilter(filters.value(qsizetype(row)));
     useFilter(filters.value(qsizetype(row)));
     dialog.selectFile(proposed);
@@ -118,5 +121,7 @@ QString PictureActions::ProposedFile(const curves::Curve& curve)
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("sinuvel-%1.%2")
-                                     .arg(QLatin1String(curve.name), QLatin1String(render::kOutputFormats.front().extension)));
+                                     .arg(QLatin1String(curve.name), QLatin1String(exporting::kOutputFormats.front().extension)));
 }
+
+} // namespace app

@@ -3,7 +3,7 @@
 // the surface's context menu and across the whole window.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 #include "picture_print.h"
 
 #include <QObject>
@@ -11,9 +11,11 @@
 
 #include <functional>
 
-class PlotImage;
-class QAction;
 class QWidget;
+
+namespace app {
+
+class PlotImage;
 
 class PictureActions : public QObject {
     Q_OBJECT
@@ -28,10 +30,6 @@ public:
     // pointer is.
     PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown);
 
-    QAction* CopyAction() const { return copy_; }
-    QAction* SaveAction() const { return save_; }
-    QAction* PrintAction() const { return print_; }
-
     // Puts the picture on the clipboard, pixel for pixel.
     void Copy();
     // Asks for a file and writes the picture there in the format its
@@ -41,12 +39,12 @@ public:
     void Save();
 
     // Asks which printer and how, and prints the picture at its true size
-    // with its curve's name and equation; see print::PrintPicture.
+    // with its curve's name and equation; see app::print::PrintPicture.
     void Print();
 
     void SetFileQuestion(FileQuestion question);
     // The standard print dialog unless replaced.
-    void SetPrinterQuestion(print::PrinterQuestion question);
+    void SetPrinterQuestion(app::print::PrinterQuestion question);
 
     // <the folder last saved into, else Pictures, else home>/
     // sinuvel-<curve's name>.png.
@@ -65,8 +63,7 @@ private:
     PlotImage* surface_;
     ShownCurve shown_;
     FileQuestion fileQuestion_;
-    print::PrinterQuestion printerQuestion_;
-    QAction* copy_;
-    QAction* save_;
-    QAction* print_;
+    app::print::PrinterQuestion printerQuestion_;
 };
+
+} // namespace app

@@ -10,7 +10,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-namespace print {
+namespace app::print {
 
 bool AskWithDialog(QWidget* parent, QPrinter& printer)
 {
@@ -25,14 +25,14 @@ bool AskWithDialog(QWidget* parent, QPrinter& printer)
 void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& curve, const PrinterQuestion& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(curves::Title(curve));
+    printer.setDocName(core::Title(curve));
     printer.setFullPage(true);
     printer.setFromTo(1, 1);
     if (!ask(parent, printer))
         return;
     if (PrintsToFile(printer)) {
         QString error;
-        if (!PrintToFile(printer, picture, curves::Text(curve), &error))
+        if (!PrintToFile(printer, picture, core::Text(curve), &error))
             QMessageBox::warning(parent, QStringLiteral("Sinuvel"),
                                  QCoreApplication::translate("Print", "The picture could not be printed to “%1”: %2")
                                      .arg(QDir::toNativeSeparators(printer.outputFileName()), error));
@@ -41,7 +41,7 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        render::PaintPage(painter, printer, picture, curves::Text(curve));
+        exporting::PaintPage(painter, printer, picture, core::Text(curve));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (printed)
@@ -52,4 +52,4 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
                          QCoreApplication::translate("Print", "The picture could not be printed on “%1”.").arg(where));
 }
 
-} // namespace print
+} // namespace app::print

@@ -3,7 +3,7 @@
 // whatever asks "which printer and how" in its place.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 
 #include <QImage>
 
@@ -12,7 +12,7 @@
 class QPrinter;
 class QWidget;
 
-namespace print {
+namespace app::print {
 
 // Sets the printer up (which printer, which paper, or a file) and says
 // whether to print: false for a print the user cancelled.
@@ -26,4 +26,4 @@ bool AskWithDialog(QWidget* parent, QPrinter& printer);
 // message box.
 void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& curve, const PrinterQuestion& ask);
 
-} // namespace print
+} // namespace app::print

@@ -3,9 +3,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+namespace app {
+
 PlotImage::PlotImage(QWidget* parent) : QWidget(parent) {}
 
-PlotCanvas& PlotImage::Canvas()
+render::PlotCanvas& PlotImage::Canvas()
 {
     if (!canvas_) {
         canvas_.emplace(size());
@@ -35,3 +37,5 @@ void PlotImage::paintEvent(QPaintEvent* event)
 // The focus changes nothing the surface shows: no repaint for it.
 void PlotImage::focusInEvent(QFocusEvent*) {}
 void PlotImage::focusOutEvent(QFocusEvent*) {}
+
+} // namespace app

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace app {
+
 class PlotImage : public QWidget {
     Q_OBJECT
 public:
@@ -16,7 +18,7 @@ public:
 
     // The canvas; the first call creates it, black, at the control's
     // current size. Its changes are repainted at the next paint.
-    PlotCanvas& Canvas();
+    render::PlotCanvas& Canvas();
 
     // The picture as it stands (null before the canvas was first used).
     const QImage& Picture() const;
@@ -27,5 +29,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    std::optional<PlotCanvas> canvas_;
+    std::optional<render::PlotCanvas> canvas_;
 };
+
+} // namespace app

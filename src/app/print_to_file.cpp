@@ -9,7 +9,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-namespace print {
+namespace app::print {
 
 bool PrintsToFile(const QPrinter& printer)
 {
@@ -34,14 +34,14 @@ bool PrintToFile(const QPrinter& printer, const QImage& picture, const QString& 
                 *error = QCoreApplication::translate("Print", "the PDF could not be drawn");
             return false;
         }
-        render::PaintPage(painter, writer, picture, caption);
+        exporting::PaintPage(painter, writer, picture, caption);
         if (!painter.end()) {
             if (error)
                 *error = QCoreApplication::translate("Print", "the PDF could not be drawn");
             return false;
         }
     }
-    return render::WriteFile(printer.outputFileName(), bytes, error);
+    return exporting::WriteFile(printer.outputFileName(), bytes, error);
 }
 
-} // namespace print
+} // namespace app::print

@@ -9,7 +9,7 @@
 
 class QPrinter;
 
-namespace print {
+namespace app::print {
 
 // Whether the printer prints into a PDF file rather than on paper.
 bool PrintsToFile(const QPrinter& printer);
@@ -18,4 +18,4 @@ bool PrintsToFile(const QPrinter& printer);
 // title and creator. On failure the file is as it was and `error` says why.
 bool PrintToFile(const QPrinter& printer, const QImage& picture, const QString& caption, QString* error);
 
-} // namespace print
+} // namespace app::print

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace saved_folder {
+namespace app::saved_folder {
 
 namespace {
 
@@ -64,4 +64,4 @@ void Write(const QString& folder)
         settings->setValue(kFolderKey, folder);
 }
 
-} // namespace saved_folder
+} // namespace app::saved_folder

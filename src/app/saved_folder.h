@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace saved_folder {
+namespace app::saved_folder {
 
 // The settings file's name.
 QString SettingsFile();
@@ -18,4 +18,4 @@ QString Read();
 // Remembers the folder, where the settings file can be written.
 void Write(const QString& folder);
 
-} // namespace saved_folder
+} // namespace app::saved_folder

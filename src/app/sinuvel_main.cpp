@@ -3,7 +3,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "dispatch.h"
-#include "keys.h"
+#include "command_actions.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
 #include "placement.h"
@@ -16,16 +16,20 @@
 
 TWdMain* WdMain = nullptr;
 
-namespace {
+std::int32_t XMax = 0;
+std::int32_t YMax = 0;
+std::int32_t XCenter = 0;
+std::int32_t YCenter = 0;
+std::int32_t Scale = 0;
 
-curves::SurfaceGeometry geometry;
+namespace {
 
 // Each button of the panel with the handler its click runs, in panel order.
 struct PanelEntry {
     QToolButton* Ui::TWdMain::*button;
     void (TWdMain::*handler)();
 };
-constexpr std::array<PanelEntry, layout::kButtonCount> kPanel = {{
+constexpr std::array<PanelEntry, core::layout::kButtonCount> kPanel = {{
     {&TWdMain::SpeedButton1, &TWdMain::SpeedButton1Click},   {&TWdMain::SpeedButton2, &TWdMain::SpeedButton2Click},
     {&TWdMain::SpeedButton3, &TWdMain::SpeedButton3Click},   {&TWdMain::SpeedButton4, &TWdMain::SpeedButton4Click},
     {&TWdMain::SpeedButton5, &TWdMain::SpeedButton5Click},   {&TWdMain::SpeedButton6, &TWdMain::SpeedButton6Click},
@@ -43,34 +47,29 @@ constexpr int kExitEntry = int(curves::kCurveCount);
 
 QPoint WindowCornerOn(const QScreen* screen)
 {
-    std::vector<layout::Screen> screens;
+    std::vector<core::layout::Screen> screens;
     std::size_t primary = 0;
     for (const QScreen* sibling : screen->virtualSiblings()) {
         if (sibling == QGuiApplication::primaryScreen())
             primary = screens.size();
         screens.push_back({sibling->geometry(), sibling->availableGeometry()});
     }
-    return layout::WindowCorner(screens, primary);
-}
-
-int EntryOf(const curves::Curve& curve)
-{
-    return int(&curve - curves::kCatalogue.data());
+    return core::layout::WindowCorner(screens, primary);
 }
 
 } // namespace
 
 TWdMain::TWdMain(QWidget* parent)
-    : QWidget(parent), shownEntry_(EntryOf(*curves::Find({curves::Family::Polar, 2})))
+    : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
 {
-    accessibility::Install();
+    app::accessibility::Install();
     setupUi(this);
-    SetUpPanel(*this, Buttons());
+    app::SetUpPanel(*this, Buttons());
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
-    announcer_ = new Announcer(this);
+    announcer_ = new app::Announcer(this);
     SetUpActions();
-    accessibility::LeaveKeypadToReader(Img1);
+    app::accessibility::LeaveKeypadToReader(Img1);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // Placed before the first show creates the native window: only then does
@@ -85,9 +84,9 @@ TWdMain::~TWdMain()
         WdMain = nullptr;
 }
 
-std::array<QToolButton*, layout::kButtonCount> TWdMain::Buttons() const
+std::array<QToolButton*, core::layout::kButtonCount> TWdMain::Buttons() const
 {
-    std::array<QToolButton*, layout::kButtonCount> buttons;
+    std::array<QToolButton*, core::layout::kButtonCount> buttons;
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         buttons[i] = this->*kPanel[i].button;
     return buttons;
@@ -97,52 +96,55 @@ void TWdMain::RunCommand(int entry)
 {
     if (entry < 0 || entry >= int(kPanel.size()))
         return;
-    Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
+    app::Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
     if (entry < kExitEntry) {
-        shownEntry_ = entry;
-        ShowCurveTexts(entry);
-        announcer_->Say(curves::Title(curves::kCatalogue[entry]));
+        shown_ = curves::kCatalogue[std::size_t(entry)];
+        ShowCurveTexts();
+        announcer_->Say(core::Title(Shown()));
     }
 }
 
-void TWdMain::ShowCurveTexts(int entry)
+void TWdMain::ShowCurveTexts()
 {
-    const curves::Curve& curve = curves::kCatalogue[entry];
-    const QString text = curves::Text(curve);
+    const curves::Curve& curve = Shown();
+    const QString text = core::Text(curve);
     Img1->setToolTip(text);
-    Img1->setAccessibleName(curves::Title(curve));
+    Img1->setAccessibleName(core::Title(curve));
     Img1->setAccessibleDescription(text);
-}
-
-void TWdMain::AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run)
-{
-    auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
-    connect(action, &QAction::triggered, this, run);
-    addAction(action);
 }
 
 // Every command from the keyboard, with keys that mean the same on any
 // layout: F1-F12 for the Cartesian curves, Shift with F1-F9 for the polar
 // ones, the arrows to step through the panel. The buttons keep never taking
-// the focus, so these are the window's own.
+// the focus, so these are the window's own. The picture's own commands are
+// its actions'.
 void TWdMain::SetUpActions()
 {
+    using Kind = curves::Command::Kind;
     const int count = int(curves::kCurveCount);
-    for (const curves::Curve& curve : curves::kCatalogue) {
-        const int entry = EntryOf(curve);
-        AddAction(curves::Title(curve), {QKeySequence(curve.key)},
-                  [this, entry] { RunCommand(entry); });
+    const auto step = [this, count](int by) { RunCommand((int(curves::IndexOf(Shown())) + count + by) % count); };
+    for (const curves::Command& command : curves::kCommands) {
+        switch (command.kind) {
+        case Kind::Curve:
+            app::AddCommandAction(this, command, [this, entry = int(curves::IndexOf(*command.curve))] { RunCommand(entry); });
+            break;
+        case Kind::NextCurve:
+            app::AddCommandAction(this, command, [step] { step(+1); });
+            break;
+        case Kind::PreviousCurve:
+            app::AddCommandAction(this, command, [step] { step(-1); });
+            break;
+        case Kind::Quit:
+            app::AddCommandAction(this, command, [this] { RunCommand(kExitEntry); });
+            break;
+        case Kind::Copy:
+        case Kind::Save:
+        case Kind::Print:
+            break;
+        }
     }
-    AddAction(tr("Next curve"), {QKeySequence(Qt::Key_Right)},
-              [this, count] { RunCommand((shownEntry_ + 1) % count); });
-    AddAction(tr("Previous curve"), {QKeySequence(Qt::Key_Left)},
-              [this, count] { RunCommand((shownEntry_ + count - 1) % count); });
-    AddAction(tr("Quit"), WithStandardKeys(QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence::Quit),
-              [this] { RunCommand(kExitEntry); });
-
-    pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });
-    connect(pictures_, &PictureActions::announce, announcer_, &Announcer::Say);
+    pictures_ = new app::PictureActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
+    connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)
@@ -151,8 +153,8 @@ void TWdMain::showEvent(QShowEvent* event)
     if (shownOnce_)
         return;
     shownOnce_ = true;
-    Dispatch([this] { FormShow(); });
-    ShowCurveTexts(shownEntry_);
+    app::Dispatch([this] { FormShow(); });
+    ShowCurveTexts();
     // The picture has the focus, so that a screen reader's attention rests
     // on it and names the curve it shows.
     Img1->setFocus(Qt::OtherFocusReason);
@@ -160,18 +162,17 @@ void TWdMain::showEvent(QShowEvent* event)
 
 void TWdMain::FormShow()
 {
-    WdMain->setFixedSize(layout::kClientSize);
+    WdMain->setFixedSize(core::layout::kClientSize);
     PlotPolar(2);
-}
-
-const curves::SurfaceGeometry& Surface()
-{
-    return geometry;
 }
 
 void InitBounds()
 {
-    geometry = curves::BoundsFor(WdMain->Img1->width(), WdMain->Img1->height());
+    const curves::SurfaceGeometry g = curves::BoundsFor(WdMain->Img1->width(), WdMain->Img1->height());
+    XMax = g.XMax;
+    YMax = g.YMax;
+    XCenter = g.XCenter;
+    YCenter = g.YCenter;
 }
 
 void ClearImage()
@@ -181,7 +182,10 @@ void ClearImage()
 
 void PlotCurve(const curves::Curve& curve)
 {
-    geometry = render::Draw(WdMain->Img1->Canvas(), curve);
+    InitBounds();
+    ClearImage();
+    Scale = curve.scale;
+    render::Plot(WdMain->Img1->Canvas(), curve, {XMax, YMax, XCenter, YCenter, Scale});
 }
 
 void PlotCartesian(int n)

@@ -1,7 +1,7 @@
 // The main window and the routines that draw on its surface.
 #pragma once
 
-#include "curves.h"
+#include "curve_texts.h"
 #include "panel_layout.h"
 #include "ui_sinuvel_main.h"
 
@@ -12,8 +12,10 @@
 #include <array>
 #include <functional>
 
+namespace app {
 class Announcer;
 class PictureActions;
+} // namespace app
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -49,35 +51,42 @@ public:
     void SpeedButton22Click();
 
     // The panel's buttons in order, SpeedButton1 first.
-    std::array<QToolButton*, layout::kButtonCount> Buttons() const;
+    std::array<QToolButton*, core::layout::kButtonCount> Buttons() const;
 
     // Runs panel entry `entry` (0 is SpeedButton1) as its button's click
     // does, through the error dialog; an index without a button does nothing.
     void RunCommand(int entry);
 
-    // The panel entry of the curve on the surface.
-    int ShownEntry() const { return shownEntry_; }
+    // The curve on the surface.
+    const curves::Curve& Shown() const { return shown_; }
 
     // Copy, save and print, on the surface's context menu and the window's keys.
-    PictureActions& Pictures() const { return *pictures_; }
+    app::PictureActions& Pictures() const { return *pictures_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void SetUpActions();
-    void AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run);
-    // The surface's tooltip and accessible texts name the curve of `entry`.
-    void ShowCurveTexts(int entry);
+    // The surface's tooltip and accessible texts name the curve shown.
+    void ShowCurveTexts();
 
     bool shownOnce_ = false;
-    int shownEntry_;
-    PictureActions* pictures_ = nullptr;
-    Announcer* announcer_ = nullptr;
+    std::reference_wrapper<const curves::Curve> shown_;
+    app::PictureActions* pictures_ = nullptr;
+    app::Announcer* announcer_ = nullptr;
 };
 
 // The one main window, set while it exists; the drawing routines act on it.
 extern TWdMain* WdMain;
+
+// The surface's extents and origin, and the pixels per curve unit of the
+// curve drawn last: rewritten at the start of every drawing.
+extern std::int32_t XMax;
+extern std::int32_t YMax;
+extern std::int32_t XCenter;
+extern std::int32_t YCenter;
+extern std::int32_t Scale;
 
 // Takes the surface geometry from the size of WdMain's image control.
 void InitBounds();
@@ -87,8 +96,6 @@ void ClearImage();
 // (1-9); any other n does nothing.
 void PlotCartesian(int n);
 void PlotPolar(int n);
-// Clear the surface and draw that curve.
+// The bounds, the clear, the curve's Scale, then its sweep, each pixel on
+// the surface.
 void PlotCurve(const curves::Curve& curve);
-
-// The geometry and Scale of the latest drawing.
-const curves::SurfaceGeometry& Surface();

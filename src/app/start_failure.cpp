@@ -7,11 +7,13 @@
 
 #include <cstring>
 
+namespace app {
+
 namespace {
 
 QString Tr(const char* source)
 {
-    return language::Translate("Startup", source);
+    return core::language::Translate("Startup", source);
 }
 
 QString Prefixed(const QString& text)
@@ -103,3 +105,5 @@ QString StartFailureMessage(const StartAttempt& attempt)
     }
     return noDisplay;
 }
+
+} // namespace app

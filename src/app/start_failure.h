@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace app {
+
 struct StartAttempt {
     QByteArray platform;       // QT_QPA_PLATFORM as given, empty for Qt's choice
     QByteArray display;        // DISPLAY
@@ -18,3 +20,5 @@ struct StartAttempt {
 };
 
 QString StartFailureMessage(const StartAttempt& attempt);
+
+} // namespace app

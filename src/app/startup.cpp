@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace app {
+
 QByteArray PreferredPlatform(bool platformChosen, bool waylandDisplay, bool x11Display)
 {
     return !platformChosen && waylandDisplay && x11Display ? QByteArrayLiteral("xcb") : QByteArray();
@@ -59,17 +61,11 @@ void Warn(const QString& text)
     warnings.push_back(text);
 }
 
-void Say(const QString& line)
-{
-    std::fputs(EscapeControls(line).toLocal8Bit().append('\n').constData(), stderr);
-    std::fflush(stderr);
-}
-
 // What start-up says comes before the program's translator is installed,
 // or instead of it: it is translated on its own.
 QString Tr(const char* source)
 {
-    return language::Translate("Startup", source);
+    return core::language::Translate("Startup", source);
 }
 
 QString Prefixed(const QString& text)
@@ -117,7 +113,7 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
     // Before any widget makes its first text.
-    language::Install();
+    core::language::Install();
 }
 
 QIcon WindowIcon()
@@ -165,7 +161,7 @@ std::vector<HeldMessage> held;
     QStringList parts{line};
     for (const QString& warning : warnings)
         parts << warning;
-    Say(parts.join(QLatin1String("; ")));
+    core::SayLine(parts.join(QLatin1String("; ")));
     // Qt would abort; nothing of the program exists yet to end cleanly.
     std::_Exit(1);
 }
@@ -221,10 +217,12 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
                              .arg(QGuiApplication::platformName())));
     held_error::End(true);
     for (const QString& warning : warnings)
-        Say(Prefixed(warning));
+        core::SayLine(Prefixed(warning));
     warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
     held.clear();
     return app;
 }
+
+} // namespace app

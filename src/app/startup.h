@@ -10,6 +10,8 @@
 
 #include <memory>
 
+namespace app {
+
 // The platform plugin to ask Qt for, or an empty array to let Qt choose.
 // A Wayland client cannot place its own window, so where XWayland is also
 // there and the user made no choice, X11 keeps the window centred.
@@ -35,7 +37,7 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, its icon, and
-// the user's language (language::Install), before any widget exists.
+// the user's language (core::language::Install), before any widget exists.
 void ConfigureApplication();
 
 // The program's icon at every size the window carries.
@@ -54,3 +56,5 @@ QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, 
 // that a failed start says one line only, with PrepareEnvironment's
 // warnings folded into it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);
+
+} // namespace app

@@ -1,6 +1,8 @@
 #include "command_line.h"
 
-#include "curves.h"
+#include "command_texts.h"
+#include "curve_texts.h"
+#include "key_sequence.h"
 #include "escape.h"
 #include "formats.h"
 #include "language.h"
@@ -17,6 +19,8 @@
 #include <cstdio>
 
 #include <unistd.h>
+
+namespace cli {
 
 namespace {
 
@@ -85,7 +89,7 @@ public:
     {
         // Enough for the parser's arguments and for writing a file; no platform.
         QCoreApplication app(argc, argv);
-        language::Install();
+        core::language::Install();
 
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
         const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -161,9 +165,7 @@ private:
     // argument may carry a newline or a terminal's escape sequence.
     static int Fail(int code, const QString& message)
     {
-        const QString line = EscapeControls(tr("sinuvel: %1").arg(message)) + QLatin1Char('\n');
-        std::fputs(line.toLocal8Bit().constData(), stderr);
-        std::fflush(stderr);
+        core::SayLine(tr("sinuvel: %1").arg(message));
         return code;
     }
 
@@ -172,7 +174,7 @@ private:
     static int Print(const QString& text)
     {
         QString error;
-        if (!render::WriteDescriptor(STDOUT_FILENO, text.toLocal8Bit(), &error))
+        if (!exporting::WriteDescriptor(STDOUT_FILENO, text.toLocal8Bit(), &error))
             return Fail(kNotWritten, tr("write error: %1").arg(error));
         return kDone;
     }
@@ -203,7 +205,7 @@ private:
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
                       tr("where to write it, in the format its extension names (%1); - is standard output")
-                          .arg(render::KnownExtensions()))
+                          .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
                + QLatin1Char('\n')
@@ -214,27 +216,32 @@ private:
     static int List()
     {
         QString lines;
-        for (const curves::Curve& curve : curves::kCatalogue)
+        // The curves' commands; their key names stay Qt's portable ones in
+        // every language, for scripts.
+        for (const curves::Command& command : curves::kCommands) {
+            if (!command.curve)
+                continue;
             lines += QStringLiteral("%1  %2  %3\n")
-                         .arg(QString::fromLatin1(curve.name), -16)
-                         .arg(QKeySequence(curve.key).toString(QKeySequence::PortableText), -9)
-                         .arg(curves::Text(curve));
+                         .arg(QString::fromLatin1(curves::NameOf(command)), -16)
+                         .arg(QKeySequence(core::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText), -9)
+                         .arg(core::Text(command));
+        }
         return Print(lines);
     }
 
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
                       const QCommandLineOption& scale, const QString& name)
     {
-        const curves::Curve* curve = curves::FindByName(name);
+        const curves::Curve* curve = core::FindByName(name);
         if (!curve)
             return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
         const QString file = parser.value(output);
         if (file.isEmpty())
             return Fail(kBadUsage, tr("--render needs --output %1").arg(tr("FILE")));
-        const render::OutputFormat* format = render::FormatFor(file);
+        const exporting::OutputFormat* format = exporting::FormatFor(file);
         if (!format)
             return Fail(kBadUsage, tr("%1: unknown extension .%2; the formats known are %3")
-                                       .arg(Quoted(file), render::ExtensionOf(file), render::KnownExtensions()));
+                                       .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));
         int factor = 1;
         if (parser.isSet(scale)) {
             if (!format->raster)
@@ -254,15 +261,15 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const render::Document document{render::Picture(*curve), factor, curves::Title(*curve)};
+        const exporting::Document document{render::Picture(*curve), factor, core::Title(*curve)};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))
             return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
         if (toStandardOutput) {
-            if (!render::WriteDescriptor(STDOUT_FILENO, bytes, &error))
+            if (!exporting::WriteDescriptor(STDOUT_FILENO, bytes, &error))
                 return Fail(kNotWritten, tr("write error: %1").arg(error));
-        } else if (!render::WriteFile(file, bytes, &error)) {
+        } else if (!exporting::WriteFile(file, bytes, &error)) {
             return Fail(kNotWritten, tr("cannot write %1: %2").arg(Quoted(file), error));
         }
         return kDone;
@@ -275,3 +282,5 @@ std::optional<int> RunCommandLine(int argc, char* argv[])
         return std::nullopt;
     return CommandLine::Run(argc, argv);
 }
+
+} // namespace cli

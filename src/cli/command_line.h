@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace cli {
+
 // Handles argv when it holds anything beyond the program's name, and then
 // returns the exit code: 0 done, 2 bad usage, 1 the file or standard output
 // could not be written. Every message is one line on standard error.
@@ -22,3 +24,5 @@ void KeepStandardDescriptors();
 // gives it (/dev/stdout, /dev/fd/1), which mean what "-" means whatever
 // descriptor 1 is.
 bool NamesStandardOutput(const QString& fileName);
+
+} // namespace cli

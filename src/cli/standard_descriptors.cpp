@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace cli {
+
 void KeepStandardDescriptors()
 {
     for (int descriptor = 0; descriptor <= 2; ++descriptor) {
@@ -26,3 +28,5 @@ bool NamesStandardOutput(const QString& fileName)
                                    QStringLiteral("/proc/self/fd/1")};
     return names.contains(fileName);
 }
+
+} // namespace cli

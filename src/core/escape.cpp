@@ -1,5 +1,9 @@
 #include "escape.h"
 
+#include <cstdio>
+
+namespace core {
+
 namespace {
 
 bool ReordersText(char16_t c)
@@ -31,3 +35,11 @@ QString EscapeControls(const QString& text)
     }
     return escaped;
 }
+
+void SayLine(const QString& line)
+{
+    std::fputs((EscapeControls(line) + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+}
+
+} // namespace core

@@ -7,7 +7,7 @@
 #include <clocale>
 #include <memory>
 
-namespace language {
+namespace core::language {
 
 namespace {
 
@@ -120,4 +120,4 @@ QString Translate(const char* context, const char* source)
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
-} // namespace language
+} // namespace core::language

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <new>
 
+namespace render {
+
 namespace {
 
 // A black picture for nothing: memory the system hands out zeroed is black
@@ -75,3 +77,5 @@ void PlotCanvas::ReportChange()
         Detach();
     }
 }
+
+} // namespace render

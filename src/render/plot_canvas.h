@@ -15,9 +15,19 @@ using TColor = std::uint32_t;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clCream = 0xF0FBFF;
 
+namespace render {
+
 constexpr QRgb ToQRgb(TColor c)
 {
     return qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+// An RGB32 pixel's colour: its top byte is never read, as QImage::pixel()
+// does not, so that a canvas's black from zeroed memory is the same black as
+// a point's.
+constexpr QRgb Opaque(QRgb pixel)
+{
+    return pixel | 0xFF000000;
 }
 
 // Drawing operations on an RGB32 picture, created black at the given size.
@@ -50,16 +60,6 @@ public:
 
     // Paints every pixel in the pen colour.
     void Fill();
-
-    // Sets one pixel; a point outside the picture is ignored.
-    void SetPixel(std::int32_t x, std::int32_t y, TColor colour)
-    {
-        if (Inside(x, y)) {
-            Detach();
-            Put(Offset(x, y), ToQRgb(colour));
-            Changed();
-        }
-    }
 
 private:
     friend class PointBatch;
@@ -144,3 +144,5 @@ private:
     std::array<std::uint32_t, 64> queued_;
     std::size_t count_ = 0;
 };
+
+} // namespace render

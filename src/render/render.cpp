@@ -1,18 +1,7 @@
 #include "render.h"
 
-#include "output.h"
-
-#include <QBuffer>
-#include <QImageWriter>
-
-#include <array>
 
 namespace render {
-
-curves::SurfaceGeometry Bounds(const PlotCanvas& canvas)
-{
-    return curves::BoundsFor(canvas.Size().width(), canvas.Size().height());
-}
 
 void Clear(PlotCanvas& canvas)
 {
@@ -34,81 +23,24 @@ curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve)
     return g;
 }
 
-QImage Picture(const curves::Curve& curve)
-{
-    PlotCanvas canvas(curves::kSurfaceSize);
-    Draw(canvas, curve);
-    return canvas.Picture();
-}
-
-QImage Enlarged(const QImage& picture, int factor)
-{
-    if (factor == 1)
-        return picture;
-    return picture.scaled(picture.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-
-QImage AsTwoColours(const QImage& picture)
+curves::Raster RasterOf(const QImage& picture)
 {
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    const int width = rgb.width(), height = rgb.height();
-    QImage mono(rgb.size(), QImage::Format_Mono);
-    mono.fill(0);
-    // Colour 0 is the first pixel's; pixels of the other colour set their bit.
-    const QRgb first = height > 0 && width > 0 ? rgb.pixel(0, 0) : 0;
-    QRgb second = first;
-    bool seenSecond = false;
-    for (int y = 0; y < height; ++y) {
+    curves::Raster raster(rgb.width(), rgb.height());
+    const QRgb cream = ToQRgb(clCream);
+    for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        uchar* bits = mono.scanLine(y);
-        for (int x = 0; x < width; ++x) {
-            // RGB32 leaves the top byte unread, as pixel() does: a canvas's
-            // black from zeroed memory is the same black as a point's.
-            const QRgb c = row[x] | 0xFF000000;
-            if (c == first)
-                continue;
-            if (!seenSecond) {
-                second = c;
-                seenSecond = true;
-            } else if (c != second) {
-                return {};
-            }
-            bits[x >> 3] |= uchar(0x80 >> (x & 7));
-        }
+        for (int x = 0; x < rgb.width(); ++x)
+            raster.Set(x, y, Opaque(row[x]) != cream);
     }
-    mono.setColorTable({first, second});
-    return mono;
+    return raster;
 }
 
-bool EncodePng(const Document& document, QByteArray* bytes, QString* error)
+QImage Picture(const curves::Curve& curve)
 {
-    const QImage picture = Enlarged(document.picture, document.scale);
-    // A plot has two colours: as a 1-bit PNG it has the same pixels and is
-    // written in a twentieth of the time.
-    QImage written = AsTwoColours(picture);
-    if (written.isNull())
-        written = picture;
-    // Set on the image written: the conversion makes a new one.
-    written.setDotsPerMeterX(kDotsPerMetre * document.scale);
-    written.setDotsPerMeterY(kDotsPerMetre * document.scale);
-    bytes->clear();
-    QBuffer buffer(bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // Deflate's fastest level: a plot stays under 10 kB, written in half a
-    // millisecond rather than two.
-    writer.setQuality(80);
-    if (!writer.write(written)) {
-        if (error)
-            *error = writer.errorString();
-        return false;
-    }
-    return true;
-}
-
-bool WritePng(const QImage& picture, const QString& fileName, QString* error)
-{
-    return Save(kOutputFormats.front(), {picture, 1, {}}, fileName, error);
+    PlotCanvas canvas(core::kSurfaceSize);
+    Draw(canvas, curve);
+    return canvas.Picture();
 }
 
 } // namespace render

@@ -1,21 +1,15 @@
-// The drawing itself, on any canvas: the surface's bounds, the clear, a curve
-// plotted in black, and the picture encoded as PNG. The window, the command
-// line and the benchmark all draw through it.
+// The drawing itself, on any canvas: the clear and a curve plotted in black.
+// The window, the command line and the benchmark all draw through it.
 #pragma once
 
-#include "curves.h"
-#include "formats.h"
+#include "curve_texts.h"
 #include "plot_canvas.h"
-
-#include <QByteArray>
+#include "raster.h"
 
 #include <QImage>
 #include <QString>
 
 namespace render {
-
-// Extents and origin from the canvas's size; Scale is left at 0.
-curves::SurfaceGeometry Bounds(const PlotCanvas& canvas);
 
 // Paints the whole canvas cream.
 void Clear(PlotCanvas& canvas);
@@ -28,26 +22,10 @@ void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceG
 // the curve. Returns the geometry it used.
 curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve);
 
+// The picture as the drawing rule's raster: black where it is not cream.
+curves::Raster RasterOf(const QImage& picture);
+
 // The curve drawn on a canvas of its own at the window's surface size.
 QImage Picture(const curves::Curve& curve);
-
-// Each pixel enlarged to a factor × factor block.
-QImage Enlarged(const QImage& picture, int factor);
-
-// The picture as a 1-bit image with the same pixels, where it has at most
-// two colours; a null image where it has more.
-QImage AsTwoColours(const QImage& picture);
-
-// Pixels per metre at 96 dpi: a picture at scale N claims 96·N dpi, so that
-// it prints at the same size, 18.5 cm for the surface, at every scale.
-inline constexpr int kDotsPerMetre = 3780;
-
-// The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
-// it has two colours, with the printed size of 96·scale dpi.
-bool EncodePng(const Document& document, QByteArray* bytes, QString* error);
-
-// Writes the picture as a PNG file at scale 1 through WriteFile, all or
-// nothing: on failure no file is left behind and `error` (if given) says why.
-bool WritePng(const QImage& picture, const QString& fileName, QString* error = nullptr);
 
 } // namespace render

@@ -6,7 +6,7 @@
 #include <QIODevice>
 #include <QString>
 
-namespace render {
+namespace exporting {
 
 // Writes every byte to the device, opened for writing, in as many writes as
 // it takes: a write may take fewer bytes than it was given (a disk with a
@@ -26,4 +26,4 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes, QString* error 
 // Writes the bytes to an open descriptor (1 for standard output).
 bool WriteDescriptor(int descriptor, const QByteArray& bytes, QString* error = nullptr);
 
-} // namespace render
+} // namespace exporting

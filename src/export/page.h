@@ -1,4 +1,4 @@
-// A picture on a printed page: at its true size, 700 pixels at 96 dpi
+// A picture painted as vector shapes, and on a printed page: at its true size, 700 pixels at 96 dpi
 // (18.5 cm), centred on the paper with its corner on a whole 1/96 inch, a
 // caption under it; scaled down as a whole where the printable area is
 // smaller.
@@ -11,7 +11,13 @@
 #include <QSizeF>
 #include <QString>
 
-namespace render {
+namespace exporting {
+
+// The picture painted into `target` (in the painter's coordinates): the
+// cream background, then each horizontal run of black pixels as one
+// rectangle, no pen, never an image, so that it stays exact at any size.
+// The PDF file and the printed page both paint it.
+void PaintPicture(QPainter& painter, const QImage& picture, const QRectF& target);
 
 // Between the picture and its caption: 1/8 inch, in 1/96 inch.
 inline constexpr double kCaptionGap = 12;
@@ -38,4 +44,4 @@ QFont CaptionFont();
 // device's resolution gives its scale.
 void PaintPage(QPainter& painter, QPagedPaintDevice& device, const QImage& picture, const QString& caption);
 
-} // namespace render
+} // namespace exporting

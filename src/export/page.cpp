@@ -1,6 +1,6 @@
 #include "page.h"
 
-#include "vector.h"
+#include "render.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace render {
+namespace exporting {
 
 namespace {
 
@@ -18,6 +18,22 @@ constexpr double kCaptionPoints = 8;
 constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 
 } // namespace
+
+void PaintPicture(QPainter& painter, const QImage& picture, const QRectF& target)
+{
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / picture.width(), target.height() / picture.height());
+    painter.setPen(Qt::NoPen);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(QRect(QPoint(0, 0), picture.size()), QColor(render::ToQRgb(clCream)));
+    QList<QRect> runs;
+    for (const curves::Run& run : curves::BlackRuns(render::RasterOf(picture)))
+        runs.append(QRect(run.x, run.y, run.width, 1));
+    painter.setBrush(QColor(render::ToQRgb(clBlack)));
+    painter.drawRects(runs);
+    painter.restore();
+}
 
 PagePlace PlaceOnPage(const QSizeF& paper, const QRectF& printable, double side, double captionHeight)
 {
@@ -72,4 +88,4 @@ void PaintPage(QPainter& painter, QPagedPaintDevice& device, const QImage& pictu
     painter.restore();
 }
 
-} // namespace render
+} // namespace exporting

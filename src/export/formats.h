@@ -3,21 +3,14 @@
 // extension names its format.
 #pragma once
 
+#include "document.h"
+
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 
 #include <array>
 
-namespace render {
-
-// What is written: the picture as drawn, how much a raster format enlarges
-// it, and the title a document format carries.
-struct Document {
-    QImage picture;
-    int scale = 1; // each pixel a scale × scale block; raster formats only
-    QString title;
-};
+namespace exporting {
 
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"
@@ -44,4 +37,4 @@ QString KnownExtensions();
 // it or nothing, and on failure `error` says why.
 bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error = nullptr);
 
-} // namespace render
+} // namespace exporting

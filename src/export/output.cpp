@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace render {
+namespace exporting {
 
 namespace {
 
@@ -147,4 +147,4 @@ bool WriteDescriptor(int descriptor, const QByteArray& bytes, QString* error)
     return WriteAll(file, bytes, error);
 }
 
-} // namespace render
+} // namespace exporting

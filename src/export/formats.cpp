@@ -1,13 +1,12 @@
 #include "formats.h"
 
+#include "encoders.h"
 #include "output.h"
-#include "render.h"
-#include "vector.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
-namespace render {
+namespace exporting {
 
 const std::array<OutputFormat, 3> kOutputFormats = {{
     {"PNG", "png", true, EncodePng},
@@ -45,4 +44,4 @@ bool Save(const OutputFormat& format, const Document& document, const QString& f
     return format.encode(document, &bytes, error) && WriteFile(fileName, bytes, error);
 }
 
-} // namespace render
+} // namespace exporting

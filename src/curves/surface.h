@@ -1,15 +1,13 @@
-// The drawing surface's size and the geometry a drawing derives from it:
-// what the catalogue, the drawing and the window all read.
+// The drawing surface's size and the geometry a drawing derives from it.
 #pragma once
-
-#include <QSize>
 
 #include <cstdint>
 
 namespace curves {
 
 // The drawing surface inside the plot panel.
-inline constexpr QSize kSurfaceSize{700, 700};
+inline constexpr std::int32_t kSurfaceWidth = 700;
+inline constexpr std::int32_t kSurfaceHeight = 700;
 
 // Extents and origin of the surface, and the pixels per curve unit of the
 // curve being drawn.

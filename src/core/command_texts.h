@@ -1,0 +1,15 @@
+// What a person reads of a command, in the language installed.
+#pragma once
+
+#include "commands.h"
+
+#include <QString>
+
+namespace core {
+
+// "Polar curve 2", "Copy picture".
+QString Title(const curves::Command& command);
+// A curve's sentence (core::Text), an action's title.
+QString Text(const curves::Command& command);
+
+} // namespace core

@@ -1,0 +1,12 @@
+// A command's neutral key as Qt's key combination.
+#pragma once
+
+#include "key.h"
+
+#include <QKeyCombination>
+
+namespace core {
+
+QKeyCombination KeyOf(curves::Key key);
+
+} // namespace core

@@ -1,0 +1,36 @@
+// The bytes of each file format, made in memory: what the rows of the
+// format table call.
+#pragma once
+
+#include "document.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace exporting {
+
+// Each pixel enlarged to a factor × factor block.
+QImage Enlarged(const QImage& picture, int factor);
+
+// The picture as a 1-bit image with the same pixels, where it has at most
+// two colours; a null image where it has more.
+QImage AsTwoColours(const QImage& picture);
+
+// Pixels per metre at 96 dpi: a picture at scale N claims 96·N dpi, so that
+// it prints at the same size, 18.5 cm for the surface, at every scale.
+inline constexpr int kDotsPerMetre = 3780;
+
+// The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
+// it has two colours, with the printed size of 96·scale dpi.
+bool EncodePng(const Document& document, QByteArray* bytes, QString* error);
+
+// The document's picture as a one-page PDF of 700 × 700 pixels at 96 dpi,
+// its title in the metadata. Draws no text, which needs more than a
+// QCoreApplication.
+bool EncodePdf(const Document& document, QByteArray* bytes, QString* error);
+
+// The same as SVG, the drawing rule's document of it.
+bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error);
+
+} // namespace exporting
