@@ -139,6 +139,51 @@
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>Download PNG</source>
+        <translation>Télécharger en PNG</translation>
+    </message>
+    <message>
+        <source>Download SVG</source>
+        <translation>Télécharger en SVG</translation>
+    </message>
+    <message>
+        <source>Play the sound</source>
+        <translation>Écouter le son</translation>
+    </message>
+    <message>
+        <source>Download the sound</source>
+        <translation>Télécharger le son</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>L’image</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied: %1</source>
+        <translation>L’image n’a pas pu être copiée : %1</translation>
+    </message>
+    <message>
+        <source>This browser cannot play sound.</source>
+        <translation>Ce navigateur ne peut pas jouer de son.</translation>
+    </message>
+    <message>
+        <source>Shift+%1</source>
+        <extracomment>A key with Shift held, as a key&apos;s name is shown: Shift+F1.</extracomment>
+        <translation>Maj+%1</translation>
+    </message>
+    <message>
+        <source>Ctrl+%1</source>
+        <extracomment>A key with Ctrl held: Ctrl+C.</extracomment>
+        <translation>Ctrl+%1</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+</context>
+<context>
     <name>Print</name>
     <message>
         <source>The picture could not be printed on “%1”.</source>
