@@ -23,6 +23,10 @@ foreach(pair packaging/changelog=. man/sinuvel.1=man1 man/fr/sinuvel.1=fr/man1)
     list(APPEND compressed ${out}/${name}.gz)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed})
+# Whatever builds the program builds all that its installation holds, so
+# that a tree where only the program was built (scripts/run builds no more)
+# installs whole.
+add_dependencies(sinuvel icons package_docs)
 install(FILES packaging/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES ${doc_out}/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${doc_out}/fr/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)

@@ -18,13 +18,56 @@ ensure_packages() {
         fi
     fi
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    wait_for_apt_lock
+    # apt waits too, should another take the lock between the look and
+    # its own start.
+    local wait=(-o DPkg::Lock::Timeout=3600)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" update -qq &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -qq --no-install-recommends \
+            "${missing[@]}"
+}
+
+# The locks apt and dpkg take. Another apt that holds one (unattended
+# upgrades, often, on a fresh machine) makes apt-get fail at once, so the
+# scripts wait for it, saying so.
+APT_LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# The process that holds one of APT_LOCKS, from the kernel's table of POSIX
+# locks (readable without privileges), or nothing.
+apt_lock_holder() {
+    local lock inode holder
+    for lock in "${APT_LOCKS[@]}"; do
+        [ -e "$lock" ] || continue
+        inode=$(stat -c %i "$lock")
+        # "1: POSIX  ADVISORY  WRITE 1234 08:01:131 0 EOF"; waiters show "->".
+        holder=$(awk -v inode="$inode" \
+            '$2 != "->" { n = split($6, id, ":"); if (id[n] == inode) { print $5; exit } }' /proc/locks)
+        if [ -n "$holder" ]; then
+            echo "$holder"
+            return 0
+        fi
+    done
+}
+
+wait_for_apt_lock() {
+    local holder said=
+    while holder=$(apt_lock_holder) && [ -n "$holder" ]; do
+        if [ -z "$said" ]; then
+            echo "Waiting for the package manager lock, held by process $holder" \
+                "($(ps -o comm= -p "$holder" 2>/dev/null || echo unknown))..." >&2
+            said=1
+        fi
+        sleep 1
+    done
+    [ -z "$said" ] || echo "The package manager lock is free." >&2
 }
 
 # What building and running the program needs; Qt's LinguistTools and
-# lrelease compile the translations into it.
-BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin qt6-tools-dev qt6-l10n-tools)
+# lrelease compile the translations into it, and Qt's own translations give
+# its dialogs and the system's reasons in French. The package preset builds
+# with Ninja, which uses every core.
+BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n ninja-build)
 # What the tests in a real X server (its own session bus, the accessibility
 # bus, a real Orca speaking through speech-dispatcher) and the install and
 # package checks need; the language test makes locales with localedef and

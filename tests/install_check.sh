@@ -23,6 +23,31 @@ for key in Comment Keywords; do
 done
 zgrep -qx '.SH NAME' "$root/share/man/man1/sinuvel.1.gz" || fail "no English manual page"
 zgrep -qx '.SH NOM' "$root/share/man/fr/man1/sinuvel.1.gz" || fail "no French manual page"
+# The two pages document the same program: the same options, keys, formats
+# and exit statuses, the same sections and examples, so that one cannot
+# drift from the other.
+english=$(zcat "$root/share/man/man1/sinuvel.1.gz")
+french=$(zcat "$root/share/man/fr/man1/sinuvel.1.gz")
+section() { # PAGE HEADING...: the lines under the first of the headings
+    local page=$1
+    shift
+    awk -v headings="$*" 'BEGIN { split(headings, h, " ") } /^\.SH / { on = 0; for (i in h) if ($2 == h[i]) on = 1; next } on' \
+        <<<"$page"
+}
+options() { section "$1" SYNOPSIS OPTIONS | grep -oE '\\-(\\-[a-z]+|[a-z]\>)' | sort -u; }
+keys() {
+    section "$1" KEYS TOUCHES | grep -oE '\<((Ctrl|Shift|Maj)\+[A-Z0-9]+|F[0-9]+)\>' | sed 's/^Maj+/Shift+/' | sort -u
+    section "$1" KEYS TOUCHES | grep -c '^\.TP'
+}
+formats() { grep -oiE '\<(png|pdf|svg)\>' <<<"$1" | tr a-z A-Z | sort -u; }
+statuses() { section "$1" "EXIT" "CODE" | grep -oE '\<([0-9]|SIGPIPE)\>' | sort -u; }
+headings() { grep -c '^\.SH ' <<<"$1"; }
+examples() { section "$1" EXAMPLE EXEMPLE | grep '^sinuvel'; }
+for what in options keys formats statuses headings examples; do
+    [ "$($what "$english")" = "$($what "$french")" ] ||
+        fail "the French manual page documents other $what than the English one:" \
+            "$(diff <($what "$english") <($what "$french") | tr '\n' ' ')"
+done
 for size in 16 24 32 48 64 128 256; do
     png=$root/share/icons/hicolor/${size}x${size}/apps/$id.png
     [ "$(identify -format '%m %wx%h' "$png")" = "PNG ${size}x${size}" ] || fail "icon $png"

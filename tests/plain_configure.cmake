@@ -1,6 +1,7 @@
 # A first configure of a fresh tree with no preset and no options, as an IDE
 # or a packager runs it, then a build of the session helper the end-to-end
-# tests link and of one test program: what a first plain build needs.
+# tests link and of one test program: what a first plain build needs; then
+# the program alone, installed.
 #   cmake -DSOURCE=… -DBINARY=… -P plain_configure.cmake
 file(REMOVE_RECURSE "${BINARY}")
 execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}"
@@ -13,5 +14,17 @@ execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${core
                 RESULT_VARIABLE built OUTPUT_QUIET)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "a first plain build of the tests fails")
+endif()
+# The program alone, as scripts/run builds it, installs whole.
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${cores} --target sinuvel
+                RESULT_VARIABLE built OUTPUT_QUIET)
+if(NOT built EQUAL 0)
+    message(FATAL_ERROR "a plain build of the program fails")
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" -E env DESTDIR=${BINARY}/stage
+                        "${CMAKE_COMMAND}" --install "${BINARY}" --prefix /usr
+                RESULT_VARIABLE installed OUTPUT_QUIET)
+if(NOT installed EQUAL 0 OR NOT EXISTS "${BINARY}/stage/usr/bin/sinuvel")
+    message(FATAL_ERROR "a build of the program alone does not install")
 endif()
 file(REMOVE_RECURSE "${BINARY}")

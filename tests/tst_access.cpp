@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QProcess>
 #include <QSettings>
@@ -24,6 +25,8 @@
 #include <QTest>
 
 #include <optional>
+
+#include <sys/stat.h>
 #include <utility>
 
 namespace {
@@ -337,6 +340,7 @@ private slots:
         QTest::addColumn<QString>("reason");  // what the report says beside the file
         QTest::newRow("written") << "polaire.png" << "polaire.png" << -1 << "";
         QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
+        QTest::newRow("a final dot gets png") << "y." << "y.png" << -1 << "";
         QTest::newRow("upper-case extension") << "polaire.PNG" << "polaire.PNG" << -1 << "";
         QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
         QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
@@ -414,6 +418,69 @@ private slots:
         QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).sync();
         QVERIFY2(Contents(config_.filePath("sinuvel/sinuvel.conf")).contains(dir.path().toUtf8()),
                  qPrintable(config_.filePath("sinuvel/sinuvel.conf")));
+    }
+
+    // Only a regular settings file, or none, is read or written: with a FIFO
+    // or a folder in its place the picture is still saved, nothing blocks and
+    // the folder is not remembered.
+    void settingsFileNotRegular_data()
+    {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("FIFO") << true;
+        QTest::newRow("folder") << false;
+    }
+    void settingsFileNotRegular()
+    {
+        QFETCH(bool, fifo);
+        ForgetSettings();
+        QVERIFY(QDir().mkpath(config_.filePath("sinuvel")));
+        const QString conf = config_.filePath("sinuvel/sinuvel.conf");
+        QVERIFY(!QFile::exists(conf) || QFile::remove(conf));
+        QVERIFY(fifo ? ::mkfifo(QFile::encodeName(conf).constData(), 0600) == 0 : QDir().mkdir(conf));
+        const auto removed = qScopeGuard([&] { fifo ? QFile::remove(conf) : QDir().rmdir(conf); });
+        QTemporaryDir dir;
+        QStringList proposed;
+        QString answer = dir.filePath("chosen.png");
+        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
+            proposed << file;
+            return std::exchange(answer, QString());
+        });
+        window_->Pictures().Save();
+        window_->Pictures().Save();
+        QVERIFY(QFileInfo(dir.filePath("chosen.png")).isFile());
+        QVERIFY2(!proposed.value(1).startsWith(dir.path()), qPrintable(proposed.value(1)));
+        QCOMPARE(QFileInfo(conf).isDir(), !fifo);
+        QCOMPARE(QFileInfo(conf).isFile(), false);
+    }
+
+    // A settings file of garbage reads as no folder, and Qt's own words on
+    // what it cannot read in it reach nobody.
+    void settingsFileOfGarbage()
+    {
+        ForgetSettings();
+        QVERIFY(QDir().mkpath(config_.filePath("sinuvel")));
+        QFile conf(config_.filePath("sinuvel/sinuvel.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("\x01\xff[save]\nfolder=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Nope\\0\\x1\\x2)\n"
+                   "[@Variant(\\xff)]\n=@ByteArray(\n@Variant(garbage\n");
+        conf.close();
+        static QStringList said;
+        said.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
+        QTemporaryDir dir;
+        QStringList proposed;
+        QString answer = dir.filePath("chosen.png");
+        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
+            proposed << file;
+            return std::exchange(answer, QString());
+        });
+        window_->Pictures().Save();
+        window_->Pictures().Save();
+        qInstallMessageHandler(previous);
+        QCOMPARE(said, QStringList());
+        QVERIFY(QFileInfo(dir.filePath("chosen.png")).isFile());
+        QCOMPARE(proposed.value(1), dir.filePath("sinuvel-polaire-2.png"));
     }
 
     // Ctrl+P, printed to a PDF file in place of a printer: one page of the
@@ -505,6 +572,48 @@ private slots:
             QVERIFY(std::abs(square.center().x() - paper.width() / 2) <= 1);
             QVERIFY(square.bottom() < paper.height());
         }
+    }
+
+    // Printed to a file that cannot be written whole (a disk that fills, a
+    // folder that is a file): the old PDF stays as it was, no temporary file
+    // is left, and one message box names the file and the reason.
+    void printToFileFails_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("limit"); // bytes a file may have, -1 for no limit
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("cut off at 4 KB") << "old.pdf" << 4096 << "File too large";
+        QTest::newRow("under a regular file") << "regular/printed.pdf" << -1 << "Not a directory";
+    }
+    void printToFileFails()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, limit);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QFile regular(dir.filePath("regular"));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+        QFile oldFile(dir.filePath("old.pdf"));
+        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("%PDF-1.4 old") == 12);
+        oldFile.close();
+        const QString pdf = dir.filePath(name);
+        window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        MessageBoxWatch boxes;
+        {
+            std::optional<FileSizeLimit> limited;
+            if (limit >= 0)
+                limited.emplace(rlim_t(limit));
+            window_->Pictures().Print();
+        }
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(pdf) && boxes.texts[0].contains(reason), qPrintable(boxes.texts[0]));
+        QCOMPARE(Contents(dir.filePath("old.pdf")), QByteArray("%PDF-1.4 old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"old.pdf", "regular"}));
     }
 };
 

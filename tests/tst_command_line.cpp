@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -257,8 +258,11 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::newRow("--version") << "--version" << "Sinuvel 1.05\n";
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
-        QTest::newRow("--help") << "--help" << "Usage: sinuvel [option]\n";
-        QTest::newRow("-h") << "-h" << "Usage: sinuvel [option]\n";
+        const QString usage = "Usage: sinuvel\n"
+                              "       sinuvel --help | --version | --list\n"
+                              "       sinuvel --render CURVE --output FILE [--scale N]\n";
+        QTest::newRow("--help") << "--help" << usage;
+        QTest::newRow("-h") << "-h" << usage;
         QTest::newRow("--list") << "--list" << "parametrique-1    F1         Parametric curve 1: x = cos t";
     }
     void textsOnStandardOutput()
@@ -474,6 +478,92 @@ private slots:
         QCOMPARE(outcome.err, err);
         QCOMPARE(outcome.code, code);
         QCOMPARE(outcome.signal, signal);
+    }
+
+    // /dev/stdout and /dev/fd/1 mean what "-" means, whatever descriptor 1
+    // is: a socket is written into, a terminal refused, a closed
+    // descriptor a write error (never the /dev/null put in its place).
+    void standardOutputNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("into");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("err");
+        for (const char* name : {"-", "/dev/stdout", "/dev/fd/1"}) {
+            QTest::addRow("%s into a socket", name) << name << "socket" << 0 << "";
+            QTest::addRow("%s on a terminal", name)
+                << name << "terminal" << 2
+                << "sinuvel: standard output is a terminal: name a file with --output, or redirect it\n";
+            QTest::addRow("%s closed", name) << name << "closed" << 1 << "sinuvel: write error: Bad file descriptor\n";
+        }
+    }
+    void standardOutputNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, into);
+        QFETCH(int, code);
+        QFETCH(QString, err);
+        int ends[2] = {-1, -1};
+        if (into == QLatin1String("socket"))
+            QVERIFY(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) == 0);
+        else if (into == QLatin1String("terminal") && ::openpty(&ends[0], &ends[1], nullptr, nullptr, nullptr) != 0)
+            QSKIP("no pseudo-terminal to try with");
+        const int target = ends[1];
+        const Outcome outcome = Run({"--render", "polaire-2", "--output", name}, {}, [target] {
+            if (target >= 0)
+                ::dup2(target, 1);
+            else
+                ::close(1);
+        });
+        QByteArray received;
+        if (ends[0] >= 0) {
+            ::close(ends[1]);
+            if (into == QLatin1String("socket")) {
+                char buffer[4096];
+                ssize_t count;
+                while ((count = ::read(ends[0], buffer, sizeof buffer)) > 0)
+                    received.append(buffer, count);
+            }
+            ::close(ends[0]);
+        }
+        QCOMPARE(outcome.err, err);
+        QCOMPARE(outcome.code, code);
+        QVERIFY(received == (code == 0 ? Rendered("polaire-2", "x.png") : QByteArray()));
+    }
+
+    // A name whose bytes are not UTF-8 would be written under another name,
+    // U+FFFD in place of each bad byte: it is refused, and nothing written.
+    void nameNotUtf8()
+    {
+        QTemporaryDir dir;
+        QProcess shell;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C");
+        shell.setProcessEnvironment(env);
+        shell.setWorkingDirectory(dir.path());
+        shell.start("sh", {"-c", "exec \"$0\" --render polaire-2 --output \"$(printf '\\377\\376.png')\"",
+                           QStringLiteral(SINUVEL)});
+        QVERIFY(shell.waitForFinished(30000));
+        QCOMPARE(QString::fromLocal8Bit(shell.readAllStandardError()),
+                 QStringLiteral("sinuvel: '\\xff\\xfe.png' is not valid UTF-8, as every argument must be\n"));
+        QCOMPARE(shell.exitCode(), 2);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+
+    // Links that go round in a loop lead to no file: as the shell's > does,
+    // the program says so and leaves the links as they were.
+    void linkLoop()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::link("b", dir.filePath("a")) && QFile::link("a", dir.filePath("b")));
+        const Outcome outcome = Run({"--render", "polaire-2", "--output", dir.filePath("a")});
+        QCOMPARE(outcome.err,
+                 QStringLiteral("sinuvel: cannot write '%1': Too many levels of symbolic links\n").arg(dir.filePath("a")));
+        QCOMPARE(outcome.code, 1);
+        QCOMPARE(QFileInfo(dir.filePath("a")).symLinkTarget(), dir.filePath("b"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
+                 (QStringList{"a", "b"}));
     }
 
     // With 0, 1 and 2 closed, the picture still goes to its file alone.

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <memory>
 
+#include <sys/resource.h>
+
 namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
@@ -382,6 +384,69 @@ private slots:
             return Contains(screen.convertToFormat(QImage::Format_RGB32), expected);
         };
         QVERIFY(WaitFor(shows, 15000));
+    }
+
+    // A start that fails on a live display says what went wrong, in one
+    // line.
+    void startFails_data()
+    {
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<int>("fileLimit"); // 0 for the machine's
+        QTest::addColumn<bool>("refusing"); // a server that refuses every client
+        QTest::addColumn<QString>("starts");
+        QTest::newRow("a plugin that does not exist") << QStringList{"QT_QPA_PLATFORM=foo"} << 0 << false
+            << "sinuvel: there is no platform plugin \"foo\"; the ones there are: ";
+        QTest::newRow("out of descriptors") << QStringList{} << 5 << false
+            << "sinuvel: the window cannot start: Too many open files\n";
+        QTest::newRow("the authorization refused") << QStringList{} << 0 << true
+            << "sinuvel: the display DISPLAY=%1 refused the connection: Authorization required, but no "
+               "authorization protocol specified\n";
+    }
+    void startFails()
+    {
+        QFETCH(QStringList, extra);
+        QFETCH(int, fileLimit);
+        QFETCH(bool, refusing);
+        QFETCH(QString, starts);
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers probe memory through a pipe of their own, and take
+        // every object for a bad one where no descriptor is left.
+        if (fileLimit > 0)
+            QSKIP("the sanitizers need descriptors of their own");
+#endif
+        QString error;
+        QVERIFY2(session_.Start({QSize(1024, 768), false}, &error), qPrintable(error));
+        QProcessEnvironment env = session_.Environment();
+        env.insert("LC_ALL", "C");
+        QTemporaryDir folder;
+        std::unique_ptr<QProcess> server;
+        if (refusing) {
+            // Access is by the server's cookie only, and the client has none.
+            const QString cookies = folder.filePath("cookies");
+            QVERIFY(QProcess::execute("xauth", {"-q", "-f", cookies, "add", ":0", ".",
+                                                "0123456789abcdef0123456789abcdef"}) == 0);
+            server = XSession::Launch("Xvfb", {"-displayfd", "1", "-auth", cookies, "-nolisten", "tcp"}, env);
+            QVERIFY(XSession::WaitFor([&] { return server->canReadLine() || server->waitForReadyRead(50); }));
+            env.insert("DISPLAY", ":" + QString::fromLatin1(server->readLine().trimmed()));
+            env.insert("XAUTHORITY", folder.filePath("none"));
+        }
+        for (const QString& pair : extra)
+            env.insert(pair.section(u'=', 0, 0), pair.section(u'=', 1));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        if (fileLimit > 0)
+            program.setChildProcessModifier([fileLimit] {
+                const rlimit limit{rlim_t(fileLimit), rlim_t(fileLimit)};
+                ::setrlimit(RLIMIT_NOFILE, &limit);
+            });
+        program.start(QStringLiteral(SINUVEL), {});
+        QVERIFY(program.waitForFinished(30000));
+        XSession::End(server);
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(err.startsWith(starts.contains("%1") ? starts.arg(env.value("DISPLAY")) : starts), qPrintable(err));
+        QCOMPARE(err.count(u'\n'), 1);
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
     }
 
     void cleanup()

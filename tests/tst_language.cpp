@@ -28,7 +28,7 @@ const Texts kEnglish{
     "θ from 0.0001 to 10π in steps of 0.001 (Shift+F9)",
     "Polar curve 2: r = cos(7θ/2) + 1/4, θ from 0.0001 to 4π in steps of 0.001",
     "Copy picture",
-    "Usage: sinuvel [option]",
+    "Usage: sinuvel",
     "parametrique-10   F10        Parametric curve 10: x = 2.5·sin t − sin 20t, y = cos t − sin t · cos 40t, "
     "t from 0 to 2π in steps of 0.0001",
     "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n",
@@ -39,7 +39,7 @@ const Texts kFrench{
     "θ de 0,0001 à 10π par pas de 0,001 (Maj+F9)",
     "Courbe polaire 2 : r = cos(7θ/2) + 1/4, θ de 0,0001 à 4π par pas de 0,001",
     "Copier l’image",
-    "Usage : sinuvel [option]",
+    "Usage : sinuvel",
     "parametrique-10   F10        Courbe paramétrique 10 : x = 2,5·sin t − sin 20t, y = cos t − sin t · cos 40t, "
     "t de 0 à 2π par pas de 0,0001",
     "sinuvel : impossible d’écrire « DIR/regular/x.png » : N'est pas un dossier\n",

@@ -60,10 +60,6 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>Usage: sinuvel [option]</source>
-        <translation>Usage : sinuvel [option]</translation>
-    </message>
-    <message>
         <source>Draws parametric and polar curves. Without an option, opens the window.</source>
         <translation>Trace des courbes paramétriques et polaires. Sans option, ouvre la fenêtre.</translation>
     </message>
@@ -118,6 +114,14 @@
     <message>
         <source>standard output is a terminal: name a file with --output, or redirect it</source>
         <translation>la sortie standard est un terminal : nommez un fichier avec --output, ou redirigez-la</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8, as every argument must be</source>
+        <translation>%1 n’est pas en UTF-8 valide, comme doit l’être tout argument</translation>
+    </message>
+    <message>
+        <source>Usage:</source>
+        <translation>Usage :</translation>
     </message>
 </context>
 <context>
@@ -181,6 +185,14 @@
         <source>The picture could not be printed on “%1”.</source>
         <translation>L’image n’a pas pu être imprimée sur « %1 ».</translation>
     </message>
+    <message>
+        <source>The picture could not be printed to “%1”: %2</source>
+        <translation>L’image n’a pas pu être imprimée dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the PDF could not be drawn</source>
+        <translation>le PDF n’a pas pu être dessiné</translation>
+    </message>
 </context>
 <context>
     <name>Startup</name>
@@ -211,6 +223,22 @@
     <message>
         <source>the platform %1 offers no screen to show the window on</source>
         <translation>la plateforme %1 n’offre aucun écran où montrer la fenêtre</translation>
+    </message>
+    <message>
+        <source>the window cannot start: %1</source>
+        <translation>la fenêtre ne peut pas s’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>there is no platform plugin %1; the ones there are: %2</source>
+        <translation>il n’y a pas de module de plateforme %1 ; ceux qui existent sont : %2</translation>
+    </message>
+    <message>
+        <source>the platform plugin %1 cannot start: %2</source>
+        <translation>le module de plateforme %1 ne peut pas démarrer : %2</translation>
+    </message>
+    <message>
+        <source>the display DISPLAY=%1 refused the connection: %2</source>
+        <translation>l’affichage DISPLAY=%1 a refusé la connexion : %2</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "command_actions.h"
 #include "formats.h"
 #include "plot_image.h"
+#include "saved_folder.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -12,24 +13,12 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include <array>
 #include <utility>
 
 namespace app {
-
-namespace {
-
-const QLatin1String kFolderKey("save/folder");
-
-QSettings Settings()
-{
-    return QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel"));
-}
-
-} // namespace
 
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
@@ -62,13 +51,17 @@ void PictureActions::Save()
     QString file = fileQuestion_(window_, ProposedFile(curve));
     if (file.isEmpty())
         return;
-    // The extension names the format; a name without one is a PNG.
-    if (exporting::ExtensionOf(file).isEmpty())
-        file += QLatin1Char('.') + QLatin1String(exporting::kOutputFormats.front().extension);
+    // The extension names the format; a name without one is a PNG, and one
+    // that ends in its dot ("y.") gets no second one.
+    if (exporting::ExtensionOf(file).isEmpty()) {
+        if (!file.endsWith(u'.'))
+            file += QLatin1Char('.');
+        file += QLatin1String(exporting::kOutputFormats.front().extension);
+    }
     QString error;
     if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
         if (exporting::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
-            Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
+            saved_folder::Write(QFileInfo(file).absolutePath());
             emit announce(tr("Picture saved"));
             return;
         }
@@ -122,7 +115,7 @@ QString PictureActions::ProposedFile(const curves::Curve& curve)
 {
     // In the folder last saved into, else the user's pictures folder, else
     // at home.
-    QString folder = Settings().value(kFolderKey).toString();
+    QString folder = saved_folder::Read();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())

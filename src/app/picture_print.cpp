@@ -1,6 +1,7 @@
 #include "picture_print.h"
 
 #include "page.h"
+#include "print_to_file.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +30,14 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     printer.setFromTo(1, 1);
     if (!ask(parent, printer))
         return;
+    if (PrintsToFile(printer)) {
+        QString error;
+        if (!PrintToFile(printer, picture, core::Text(curve), &error))
+            QMessageBox::warning(parent, QStringLiteral("Sinuvel"),
+                                 QCoreApplication::translate("Print", "The picture could not be printed to “%1”: %2")
+                                     .arg(QDir::toNativeSeparators(printer.outputFileName()), error));
+        return;
+    }
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {

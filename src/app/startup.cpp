@@ -1,7 +1,9 @@
 #include "startup.h"
 
 #include "escape.h"
+#include "held_error.h"
 #include "language.h"
+#include "start_failure.h"
 #include "version.h"
 #include "window_icon_pixels.h"
 
@@ -11,11 +13,12 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include <sys/mman.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace app {
@@ -150,49 +153,11 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> held;
 
-// Standard error while the application object is made: what libraries
-// write there themselves (libwayland without XDG_RUNTIME_DIR, say) is kept
-// aside, and passed on only if the program goes on.
-int savedError = -1;
-int keptError = -1;
-
-void KeepStandardErrorAside()
-{
-    savedError = ::dup(STDERR_FILENO);
-    keptError = ::memfd_create("sinuvel-stderr", MFD_CLOEXEC);
-    if (savedError < 0 || keptError < 0 || ::dup2(keptError, STDERR_FILENO) < 0) {
-        if (savedError >= 0)
-            ::close(savedError);
-        if (keptError >= 0)
-            ::close(keptError);
-        savedError = keptError = -1;
-    }
-}
-
-// Puts standard error back; what was kept aside is passed on when asked.
-void RestoreStandardError(bool passOn)
-{
-    if (savedError < 0)
-        return;
-    std::fflush(stderr);
-    ::dup2(savedError, STDERR_FILENO);
-    ::close(savedError);
-    if (passOn && ::lseek(keptError, 0, SEEK_SET) == 0) {
-        char buffer[4096];
-        ssize_t count;
-        while ((count = ::read(keptError, buffer, sizeof buffer)) > 0)
-            if (::write(STDERR_FILENO, buffer, std::size_t(count)) != count)
-                break;
-    }
-    ::close(keptError);
-    savedError = keptError = -1;
-}
-
 // Ends the program with one line: the reason, and the warnings that came
 // before it folded in.
 [[noreturn]] void EndWith(const QString& line)
 {
-    RestoreStandardError(false);
+    held_error::End(false);
     QStringList parts{line};
     for (const QString& warning : warnings)
         parts << warning;
@@ -201,20 +166,47 @@ void RestoreStandardError(bool passOn)
     std::_Exit(1);
 }
 
+// Whether the process can open the few descriptors a platform plugin needs
+// (its display's socket, its event loop's, the plugins' files), and the
+// system's reason where it cannot. Qt may have closed some again by the
+// time it gives up, so a single one free proves nothing.
+int DescriptorError()
+{
+    constexpr int kNeeded = 32;
+    std::vector<int> opened;
+    int error = 0;
+    while (opened.size() < kNeeded) {
+        const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) {
+            error = errno;
+            break;
+        }
+        opened.push_back(descriptor);
+    }
+    for (const int descriptor : opened)
+        ::close(descriptor);
+    return error;
+}
+
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
         held.push_back({type, context.category, text});
+        held_error::HoldLine(qFormatLogMessage(type, context, text).toLocal8Bit());
         return;
     }
-    EndWith(NoDisplayMessage(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY")));
+    StartAttempt attempt{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), {}, text,
+                         held_error::Written(), DescriptorError()};
+    for (const HeldMessage& message : held)
+        attempt.messages << message.text;
+    EndWith(StartFailureMessage(attempt));
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
 {
-    KeepStandardErrorAside();
+    held_error::Begin();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrEnd);
     auto app = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
@@ -223,7 +215,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     if (!QGuiApplication::primaryScreen())
         EndWith(Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
                              .arg(QGuiApplication::platformName())));
-    RestoreStandardError(true);
+    held_error::End(true);
     for (const QString& warning : warnings)
         core::SayLine(Prefixed(warning));
     warnings.clear();

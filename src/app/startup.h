@@ -47,11 +47,12 @@ QIcon WindowIcon();
 // the platform asked for ("xcb", "wayland", or empty for Qt's choice).
 QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, const QByteArray& waylandDisplay);
 
-// The application object. Where no display can be reached Qt ends the
-// process on a fatal message; the program says NoDisplayMessage instead and
-// exits 1, as it does where the platform offers no screen. Qt's warnings,
-// PrepareEnvironment's and whatever libraries write to standard error
-// meanwhile are held back, and passed on once the application exists, so
+// The application object. Where it cannot be made Qt ends the process on a
+// fatal message; the program says instead why, in one line
+// (StartFailureMessage), and exits 1, as it does where the platform offers
+// no screen. Qt's warnings, PrepareEnvironment's and whatever libraries
+// write to standard error meanwhile are held back, and passed on once the
+// application exists or should anything else end the process meanwhile, so
 // that a failed start says one line only, with PrepareEnvironment's
 // warnings folded into it.
 std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv);

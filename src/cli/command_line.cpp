@@ -29,10 +29,6 @@ constexpr int kNotWritten = 1;
 constexpr int kBadUsage = 2;
 constexpr int kMaxScale = 8;
 
-// What stands for standard output in --output, as gnuplot and ImageMagick
-// take it.
-const QLatin1String kStandardOutput("-");
-
 // The name an argument gives its option: "qwindowtitle" for -qwindowtitle,
 // "output" for --output=x.png; empty for a plain argument.
 QString OptionName(const QString& argument)
@@ -68,6 +64,20 @@ QString ValueOnFlag(const QStringList& arguments, const QList<QCommandLineOption
     return {};
 }
 
+// The bytes of an argument as a message shows them: those that are not
+// ASCII as \xff.
+QString ShownBytes(const QByteArray& bytes)
+{
+    QString shown;
+    for (const char byte : bytes) {
+        if (static_cast<unsigned char>(byte) < 0x80)
+            shown += QLatin1Char(byte);
+        else
+            shown += QStringLiteral("\\x%1").arg(unsigned(static_cast<unsigned char>(byte)), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 } // namespace
 
 // The command line's texts, in the translation context "CommandLine".
@@ -94,6 +104,13 @@ public:
         // -qwindowtitle is one unknown option, not -q -w -i …
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.addOptions(options);
+
+        // Qt reads arguments as UTF-8, putting U+FFFD for the bytes that are
+        // not: a file would be written under another name than the one given.
+        for (int i = 1; i < argc; ++i)
+            if (const QByteArray argument(argv[i]); !argument.isValidUtf8())
+                return Fail(kBadUsage, tr("%1 is not valid UTF-8, as every argument must be")
+                                           .arg(Quoted(ShownBytes(argument))));
 
         const QStringList arguments = QCoreApplication::arguments();
         if (!parser.parse(arguments)) {
@@ -174,7 +191,11 @@ private:
         };
         const QString curve = tr("CURVE");
         const QString file = tr("FILE");
-        return tr("Usage: sinuvel [option]") + QLatin1Char('\n')
+        // The command line's three forms, as the manual page's synopsis has them.
+        const QString usage = tr("Usage:");
+        const QString indent(usage.size(), u' ');
+        return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
+               + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N]\n").arg(curve, file)
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
                + tr("Options:") + QLatin1Char('\n')
                + line(QStringLiteral("-h, --help"), tr("show this help"))
@@ -233,7 +254,7 @@ private:
                                            .arg(Quoted(parser.value(scale)))
                                            .arg(kMaxScale));
         }
-        const bool toStandardOutput = file == kStandardOutput;
+        const bool toStandardOutput = NamesStandardOutput(file);
         if (toStandardOutput && ::isatty(STDOUT_FILENO))
             return Fail(kBadUsage, tr("standard output is a terminal: name a file with --output, or redirect it"));
 

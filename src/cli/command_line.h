@@ -3,6 +3,8 @@
 // Links no widgets.
 #pragma once
 
+#include <QString>
+
 #include <optional>
 
 namespace cli {
@@ -17,5 +19,10 @@ std::optional<int> RunCommandLine(int argc, char* argv[]);
 // closed, so that the first file the program opens never takes the place of
 // standard output: a write there then fails, as it should.
 void KeepStandardDescriptors();
+
+// Whether --output names standard output: "-", and the names the system
+// gives it (/dev/stdout, /dev/fd/1), which mean what "-" means whatever
+// descriptor 1 is.
+bool NamesStandardOutput(const QString& fileName);
 
 } // namespace cli

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include <QStringList>
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -17,6 +19,14 @@ void KeepStandardDescriptors()
         if (opened >= 0 && opened != descriptor)
             ::close(opened);
     }
+}
+
+bool NamesStandardOutput(const QString& fileName)
+{
+    // "-" as gnuplot and ImageMagick take it.
+    static const QStringList names{QStringLiteral("-"), QStringLiteral("/dev/stdout"), QStringLiteral("/dev/fd/1"),
+                                   QStringLiteral("/proc/self/fd/1")};
+    return names.contains(fileName);
 }
 
 } // namespace cli

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace exporting {
@@ -75,6 +76,19 @@ bool Synced(QSaveFile& file, QString* error)
     return false;
 }
 
+// Links that go round in a loop lead to no file: the shell's > says so and
+// leaves the link alone, and so does the program, where QSaveFile would
+// replace the link with a regular file.
+bool LinksLoop(const QString& fileName, QString* error)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(fileName).constData(), &status) == 0 || errno != ELOOP)
+        return false;
+    if (error)
+        *error = SystemReason(ELOOP);
+    return true;
+}
+
 } // namespace
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes, QString* error)
@@ -94,6 +108,8 @@ bool WriteAll(QIODevice& device, const QByteArray& bytes, QString* error)
 
 bool WriteFile(const QString& fileName, const QByteArray& bytes, QString* error)
 {
+    if (LinksLoop(fileName, error))
+        return false;
     if (WrittenInPlace(fileName))
         return WriteInPlace(fileName, bytes, error);
 
