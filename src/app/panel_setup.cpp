@@ -96,7 +96,7 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::
         const curves::Command& command = i < curves::kCurveCount ? curves::CommandOf(curves::kCatalogue[i])
                                                                  : curves::CommandOf(curves::Command::Kind::Quit);
         const QKeySequence key(core::KeyOf(curves::KeyOf(command)));
-        app::accessibility::SetPressKey(button, key);
+        accessibility::SetPressKey(button, key);
         if (command.curve)
             button->setAccessibleName((command.curve->id.family == curves::Family::Cartesian ? cartesian : polar)
                                       + button->text());

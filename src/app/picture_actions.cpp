@@ -22,7 +22,7 @@ namespace app {
 
 PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve shown)
     : QObject(window), window_(window), surface_(surface), shown_(std::move(shown)), fileQuestion_(AskForFile),
-      printerQuestion_(app::print::AskWithDialog)
+      printerQuestion_(print::AskWithDialog)
 {
     using Kind = curves::Command::Kind;
     // The window's, so that the keys work wherever the focus is, and the
@@ -75,7 +75,7 @@ void PictureActions::Save()
 
 void PictureActions::Print()
 {
-    app::print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
+    print::PrintPicture(window_, surface_->Picture(), shown_(), printerQuestion_);
 }
 
 void PictureActions::SetFileQuestion(FileQuestion question)
@@ -83,7 +83,7 @@ void PictureActions::SetFileQuestion(FileQuestion question)
     fileQuestion_ = std::move(question);
 }
 
-void PictureActions::SetPrinterQuestion(app::print::PrinterQuestion question)
+void PictureActions::SetPrinterQuestion(print::PrinterQuestion question)
 {
     printerQuestion_ = std::move(question);
 }

@@ -39,12 +39,12 @@ public:
     void Save();
 
     // Asks which printer and how, and prints the picture at its true size
-    // with its curve's name and equation; see app::print::PrintPicture.
+    // with its curve's name and equation; see print::PrintPicture.
     void Print();
 
     void SetFileQuestion(FileQuestion question);
     // The standard print dialog unless replaced.
-    void SetPrinterQuestion(app::print::PrinterQuestion question);
+    void SetPrinterQuestion(print::PrinterQuestion question);
 
     // <the folder last saved into, else Pictures, else home>/
     // sinuvel-<curve's name>.png.
@@ -63,7 +63,7 @@ private:
     PlotImage* surface_;
     ShownCurve shown_;
     FileQuestion fileQuestion_;
-    app::print::PrinterQuestion printerQuestion_;
+    print::PrinterQuestion printerQuestion_;
 };
 
 } // namespace app
