@@ -64,9 +64,9 @@ void PictureActions::Save()
         file += QLatin1Char('.') + QLatin1String(render::kOutputFormats.front().extension);
     QString error;
     if (const render::OutputFormat* format = render::FormatFor(file)) {
-        if (render::Save(*format, {surface_->Picture(), 1, core::Title(curve)}, file, &error)) {
+        if (render::Save(*format, {surface_->Picture(), 1, core::Title(curve), &curve}, file, &error)) {
             Settings().setValue(kFolderKey, QFileInfo(file).absolutePath());
-            emit announce(tr("Picture saved"));
+            emit announce(format->sound ? tr("Sound saved") : tr("Picture saved"));
             return;
         }
     } else {
@@ -98,7 +98,8 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     // an extension its own.
     QStringList filters;
     for (const render::OutputFormat& format : render::kOutputFormats)
-        filters << tr("%1 image (*.%2)").arg(QLatin1String(format.name), QLatin1String(format.extension));
+        filters << (format.sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
+                       .arg(QLatin1String(format.name), QLatin1String(format.extension));
     QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto useFilter = [&dialog, filters](const QString& filter) {

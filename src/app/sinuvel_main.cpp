@@ -9,6 +9,7 @@
 #include "picture_actions.h"
 #include "placement.h"
 #include "render.h"
+#include "sound_actions.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -102,6 +103,7 @@ void TWdMain::RunCommand(int entry)
 {
     if (entry < 0 || entry >= int(kPanel.size()))
         return;
+    sounds_->Stop();
     Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
     if (entry < kExitEntry) {
         shownEntry_ = entry;
@@ -116,7 +118,7 @@ void TWdMain::ShowCurveTexts(int entry)
     const QString text = core::Text(curve);
     Img1->setToolTip(text);
     Img1->setAccessibleName(core::Title(curve));
-    Img1->setAccessibleDescription(text);
+    Img1->setAccessibleDescription(sounds_->Described(text));
 }
 
 void TWdMain::AddAction(const QString& text, const QList<QKeySequence>& keys, const std::function<void()>& run)
@@ -148,6 +150,8 @@ void TWdMain::SetUpActions()
 
     pictures_ = new PictureActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });
     connect(pictures_, &PictureActions::announce, announcer_, &Announcer::Say);
+    sounds_ = new SoundActions(this, Img1, [this]() -> const curves::Curve& { return curves::kCatalogue[shownEntry_]; });
+    connect(sounds_, &SoundActions::announce, announcer_, &Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)

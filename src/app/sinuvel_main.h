@@ -14,6 +14,7 @@
 
 class Announcer;
 class PictureActions;
+class SoundActions;
 
 class TWdMain : public QWidget, public Ui::TWdMain {
     Q_OBJECT
@@ -60,6 +61,8 @@ public:
 
     // Copy, save and print, on the surface's context menu and the window's keys.
     PictureActions& Pictures() const { return *pictures_; }
+    // The curve's sound: Space, Escape, and the context menu's entry.
+    SoundActions& Sounds() const { return *sounds_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -73,6 +76,7 @@ private:
     bool shownOnce_ = false;
     int shownEntry_;
     PictureActions* pictures_ = nullptr;
+    SoundActions* sounds_ = nullptr;
     Announcer* announcer_ = nullptr;
 };
 

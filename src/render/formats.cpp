@@ -2,6 +2,7 @@
 
 #include "output.h"
 #include "render.h"
+#include "sound_file.h"
 #include "vector.h"
 
 #include <QFileInfo>
@@ -9,10 +10,11 @@
 
 namespace render {
 
-const std::array<OutputFormat, 3> kOutputFormats = {{
+const std::array<OutputFormat, 4> kOutputFormats = {{
     {"PNG", "png", true, EncodePng},
     {"PDF", "pdf", false, EncodePdf},
     {"SVG", "svg", false, EncodeSvg},
+    {"WAV", "wav", false, EncodeWav, true},
 }};
 
 QString ExtensionOf(const QString& fileName)

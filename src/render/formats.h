@@ -3,6 +3,8 @@
 // extension names its format.
 #pragma once
 
+#include "catalogue.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -12,11 +14,13 @@
 namespace render {
 
 // What is written: the picture as drawn, how much a raster format enlarges
-// it, and the title a document format carries.
+// it, the title a document format carries, and the curve a sound format
+// makes heard.
 struct Document {
     QImage picture;
     int scale = 1; // each pixel a scale × scale block; raster formats only
     QString title;
+    const curves::Curve* curve = nullptr;
 };
 
 struct OutputFormat {
@@ -26,9 +30,10 @@ struct OutputFormat {
     // The file's bytes, made in memory; false with the reason where they
     // cannot be made.
     bool (*encode)(const Document& document, QByteArray* bytes, QString* error);
+    bool sound = false; // the curve's sound, not its picture
 };
 
-extern const std::array<OutputFormat, 3> kOutputFormats;
+extern const std::array<OutputFormat, 4> kOutputFormats;
 
 // The format the file's extension names, ignoring case: PNG for a name
 // without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.
@@ -37,7 +42,7 @@ const OutputFormat* FormatFor(const QString& fileName);
 // The file's extension as typed ("JPG"), empty for none.
 QString ExtensionOf(const QString& fileName);
 
-// Every extension the table knows, for a message: ".png, .pdf, .svg".
+// Every extension the table knows, for a message: ".png, .pdf, .svg, .wav".
 QString KnownExtensions();
 
 // Encodes the document and writes it to the file through WriteFile: all of

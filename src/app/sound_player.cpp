@@ -1,0 +1,132 @@
+#include "sound_player.h"
+
+#include "sound.h"
+
+#include <QMetaObject>
+
+#include <pulse/error.h>
+#include <pulse/simple.h>
+
+#include <dlfcn.h>
+
+namespace {
+
+// The few calls of the PulseAudio client library the player makes, found
+// in it once it is loaded.
+struct Pulse {
+    decltype(&pa_simple_new) simpleNew = nullptr;
+    decltype(&pa_simple_write) write = nullptr;
+    decltype(&pa_simple_drain) drain = nullptr;
+    decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_free) free = nullptr;
+    decltype(&pa_strerror) strerror = nullptr;
+    QString missing; // why it could not be loaded, empty once it is
+};
+
+template <class Function>
+bool Find(void* library, const char* name, Function* function)
+{
+    *function = reinterpret_cast<Function>(dlsym(library, name));
+    return *function != nullptr;
+}
+
+// Loaded at the first sound and kept to the end: a library unloaded while
+// the program runs on may leave its handlers behind.
+const Pulse& LoadedPulse()
+{
+    static const Pulse pulse = [] {
+        Pulse p;
+        void* library = dlopen("libpulse-simple.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            p.missing = QString::fromLocal8Bit(dlerror());
+            return p;
+        }
+        if (!Find(library, "pa_simple_new", &p.simpleNew) || !Find(library, "pa_simple_write", &p.write)
+            || !Find(library, "pa_simple_drain", &p.drain) || !Find(library, "pa_simple_flush", &p.flush)
+            || !Find(library, "pa_simple_free", &p.free) || !Find(library, "pa_strerror", &p.strerror))
+            p.missing = QString::fromLocal8Bit(dlerror());
+        return p;
+    }();
+    return pulse;
+}
+
+// Written 10 ms at a time into a buffer of 100 ms, so that a stop is heard
+// within that and the first sound reaches the server at once.
+constexpr int kChunkFrames = curves::kSoundRate / 100;
+constexpr std::uint32_t kBufferBytes = curves::kSoundRate / 10 * curves::kSoundChannels * sizeof(std::int16_t);
+
+} // namespace
+
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
+{
+}
+
+SoundPlayer::~SoundPlayer()
+{
+    Stop();
+}
+
+void SoundPlayer::Play(const curves::Curve& curve)
+{
+    Stop();
+    playing_ = true;
+    thread_ = std::thread(&SoundPlayer::Run, this, &curve, ++generation_);
+}
+
+void SoundPlayer::Stop()
+{
+    ++generation_; // what the thread still reports is of a sound gone
+    playing_ = false;
+    if (!thread_.joinable())
+        return;
+    stopping_ = true;
+    thread_.join();
+    stopping_ = false;
+}
+
+void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
+{
+    const Pulse& pulse = LoadedPulse();
+    if (!pulse.missing.isEmpty()) {
+        Report(generation, false, tr("the PulseAudio client library cannot be loaded (%1)").arg(pulse.missing));
+        return;
+    }
+    const std::vector<std::int16_t> samples = curves::SoundOf(curves::SweepPixels(*curve));
+    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(curves::kSoundRate), std::uint8_t(curves::kSoundChannels)};
+    const pa_buffer_attr buffer{std::uint32_t(-1), kBufferBytes, std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1)};
+    int error = 0;
+    pa_simple* stream = pulse.simpleNew(nullptr, "Sinuvel", PA_STREAM_PLAYBACK, nullptr, "The curve's sound", &spec,
+                                        nullptr, &buffer, &error);
+    if (!stream) {
+        Report(generation, false, tr("no sound server answers (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
+        return;
+    }
+    bool written = true;
+    const std::size_t chunk = std::size_t(kChunkFrames) * curves::kSoundChannels;
+    for (std::size_t at = 0; at < samples.size() && written && !stopping_; at += chunk)
+        written = pulse.write(stream, samples.data() + at, std::min(chunk, samples.size() - at) * sizeof(std::int16_t),
+                              &error) >= 0;
+    if (stopping_)
+        pulse.flush(stream, &error);
+    else if (written)
+        written = pulse.drain(stream, &error) >= 0;
+    pulse.free(stream);
+    if (!written)
+        Report(generation, false, tr("the sound server stopped it (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
+    else if (!stopping_)
+        Report(generation, true, {});
+}
+
+void SoundPlayer::Report(unsigned generation, bool ended, const QString& reason)
+{
+    QMetaObject::invokeMethod(this, [this, generation, ended, reason] {
+        if (generation != generation_)
+            return;
+        playing_ = false;
+        thread_.join();
+        if (ended)
+            emit finished();
+        else
+            emit failed(reason);
+    }, Qt::QueuedConnection);
+}
