@@ -1,0 +1,122 @@
+#include "sound_session.h"
+
+#include "x_session.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <csignal>
+#include <cstring>
+
+#include <sys/prctl.h>
+
+bool SoundSession::Start(QString* error)
+{
+    const QString socket = folder_.filePath(QStringLiteral("native"));
+    server_ = QByteArray("unix:") + QFile::encodeName(socket);
+    clientConfig_ = folder_.filePath(QStringLiteral("client.conf"));
+    QFile config(clientConfig_);
+    if (!config.open(QIODevice::WriteOnly) || config.write("autospawn = no\n") < 0) {
+        *error = config.errorString();
+        return false;
+    }
+    config.close();
+    // Its state and runtime files in its own folder, none of the machine's
+    // configuration: the two modules it needs, anyone on the socket let in.
+    QProcessEnvironment env = ClientEnvironment(QProcessEnvironment::systemEnvironment());
+    for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "HOME"})
+        env.insert(QString::fromLatin1(name), folder_.path());
+    const QString log = folder_.filePath(QStringLiteral("pulseaudio.log"));
+    daemon_ = XSession::Launch(
+        QStringLiteral("pulseaudio"),
+        {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+         QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+         QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
+         QStringLiteral("--load=module-null-sink sink_name=sinuvel rate=48000 format=s16le channels=2")},
+        env, log);
+    if (!XSession::WaitFor([this] { return PlayingStreams() >= 0; })) {
+        QFile file(log);
+        file.open(QIODevice::ReadOnly);
+        *error = QStringLiteral("the sound server did not start: %1").arg(QString::fromLocal8Bit(file.readAll()));
+        return false;
+    }
+    // An idle sink's monitor records nothing, and wakes only some way into
+    // a sound that starts: silence played all along keeps it awake.
+    silence_ = XSession::Launch(QStringLiteral("pacat"),
+                                {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                 QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
+                                 QStringLiteral("--stream-name=silence"), QStringLiteral("--latency-msec=20"),
+                                 QStringLiteral("/dev/zero")},
+                                ClientEnvironment(QProcessEnvironment::systemEnvironment()));
+    if (!XSession::WaitFor([this] { return PlayingStreams() == 0; })) {
+        *error = QStringLiteral("the sink does not play silence");
+        return false;
+    }
+    return true;
+}
+
+void SoundSession::Stop()
+{
+    XSession::End(silence_);
+    XSession::End(daemon_);
+}
+
+QProcessEnvironment SoundSession::ClientEnvironment(QProcessEnvironment env) const
+{
+    env.insert(QStringLiteral("PULSE_SERVER"), QString::fromLocal8Bit(server_));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig_);
+    return env;
+}
+
+int SoundSession::PlayingStreams() const
+{
+    QProcess pactl;
+    pactl.setProcessEnvironment(ClientEnvironment(QProcessEnvironment::systemEnvironment()));
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+        return -1;
+    // Each stream a line; the silence that keeps the sink awake aside.
+    const QList<QByteArray> lines = pactl.readAllStandardOutput().split('\n');
+    return int(std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return !line.isEmpty(); }))
+           - (silence_ ? 1 : 0);
+}
+
+bool SinkRecorder::Start(const SoundSession& session, QString* error)
+{
+    file_ = QDir(session.Folder()).filePath(QStringLiteral("monitor.raw"));
+    QFile::remove(file_);
+    parec_ = std::make_unique<QProcess>();
+    parec_->setProcessEnvironment(session.ClientEnvironment(QProcessEnvironment::systemEnvironment()));
+    parec_->setStandardOutputFile(file_);
+    parec_->setStandardErrorFile(file_ + QStringLiteral(".log"));
+    parec_->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    parec_->start(QStringLiteral("parec"),
+                  {QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+                   QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=5"),
+                   QStringLiteral("--device=sinuvel.monitor")});
+    // Recording once silence arrives.
+    if (!XSession::WaitFor([this] { return QFileInfo(file_).size() > 0; })) {
+        *error = QStringLiteral("the sink's monitor records nothing");
+        return false;
+    }
+    return true;
+}
+
+void SinkRecorder::Stop()
+{
+    XSession::End(parec_);
+}
+
+std::vector<std::int16_t> SinkRecorder::Samples() const
+{
+    QFile file(file_);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    std::vector<std::int16_t> samples(std::size_t(bytes.size() / 4) * 2);
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * 2);
+    return samples;
+}
