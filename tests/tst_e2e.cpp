@@ -452,7 +452,8 @@ private slots:
     }
 
     // Space again or Escape stops the sound, and so does a drawing: the sink
-    // plays nothing more of it.
+    // plays nothing more of it. Nothing of the sound library is loaded before
+    // the first Space.
     void soundStops_data()
     {
         QTest::addColumn<QString>("key");
@@ -466,11 +467,17 @@ private slots:
         OpenWithSound();
         if (QTest::currentTestFailed())
             return;
+        const auto loaded = [&] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(program_->processId()));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+        };
+        QVERIFY(!loaded());
         Keys({"space"});
         QVERIFY(WaitFor([&] {
             const Span span = Heard(recorder_->Samples());
             return span.first >= 0 && span.Length() > 24000;
         }, 10000));
+        QVERIFY(loaded());
         Keys({key});
         QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         // Once the sink has played half a second of silence, what it played

@@ -105,15 +105,20 @@ bool SinkRecorder::Start(const SoundSession& session, QString* error)
     return true;
 }
 
+std::int64_t SinkRecorder::Frames() const
+{
+    return QFileInfo(file_).size() / 4;
+}
+
 void SinkRecorder::Stop()
 {
     XSession::End(parec_);
 }
 
-std::vector<std::int16_t> SinkRecorder::Samples() const
+std::vector<std::int16_t> SinkRecorder::Samples(std::int64_t from) const
 {
     QFile file(file_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(from * 4))
         return {};
     const QByteArray bytes = file.readAll();
     std::vector<std::int16_t> samples(std::size_t(bytes.size() / 4) * 2);

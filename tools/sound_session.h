@@ -51,8 +51,11 @@ public:
     bool Start(const SoundSession& session, QString* error);
     void Stop();
 
-    // What was recorded so far: interleaved 16-bit stereo at 48 kHz.
-    std::vector<std::int16_t> Samples() const;
+    // What was recorded so far from frame `from` on: interleaved 16-bit
+    // stereo at 48 kHz.
+    std::vector<std::int16_t> Samples(std::int64_t from = 0) const;
+    // How many frames were recorded so far.
+    std::int64_t Frames() const;
 
 private:
     QString file_;
