@@ -2,10 +2,10 @@
 // null sink is recorded: how long from Space to the first frame the sink
 // plays that is not silent, and whether the program ends well when it is
 // quit while its sound plays and once it has played.
-//   sound SINUVEL DURING AFTER
+//   sound SINUVEL DURING AFTER [pipewire]
 // runs the program DURING times quitting while it plays and AFTER times
-// quitting once the sink has played the whole sound; each run presses
-// Space once and times it.
+// quitting once the sink has played the whole sound, on PulseAudio or on
+// PipeWire's PulseAudio service; each run presses Space once and times it.
 #include "median.h"
 #include "sound_session.h"
 #include "x_session.h"
@@ -112,15 +112,16 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 4) {
-        std::fprintf(stderr, "usage: sound SINUVEL DURING AFTER\n");
+    const bool pipeWire = args.size() == 5 && args[4] == QLatin1String("pipewire");
+    if (args.size() != 4 && !pipeWire) {
+        std::fprintf(stderr, "usage: sound SINUVEL DURING AFTER [pipewire]\n");
         return 2;
     }
     XSession session;
     SoundSession sound;
     SinkRecorder recorder;
     QString error;
-    if (!session.Start({QSize(1920, 1080), true}, &error) || !sound.Start(&error) || !recorder.Start(sound, &error)) {
+    if (!session.Start({QSize(1920, 1080), true}, &error) || !sound.Start(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio, &error) || !recorder.Start(sound, &error)) {
         std::fprintf(stderr, "sound: %s\n", qPrintable(error));
         return 1;
     }
@@ -142,12 +143,13 @@ int main(int argc, char* argv[])
             if (o.latency >= 0)
                 latencies.push_back(o.latency);
         }
-        std::printf("quit %s: %d runs, %d crashed, %d exited non-zero, %d hung, %d heard nothing, "
+        std::printf("%s, quit %s: %d runs, %d crashed, %d exited non-zero, %d hung, %d heard nothing, "
                     "%d wrote to stderr\n",
-                    whole ? "once the sound has played" : "while the sound plays", runs, crashes, failures, hung,
+                    pipeWire ? "PipeWire" : "PulseAudio", whole ? "once the sound has played" : "while the sound plays", runs, crashes, failures, hung,
                     silent, noisy);
         std::fflush(stdout);
     }
+    std::printf("%s: ", pipeWire ? "PipeWire" : "PulseAudio");
     if (!latencies.empty()) {
         std::vector<double> sorted = latencies;
         std::sort(sorted.begin(), sorted.end());

@@ -32,7 +32,8 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea li
 # bus, a real Orca speaking through speech-dispatcher) and the install and
 # package checks need; the language test makes locales with localedef and
 # reads the C library's own translations; the viewers draw the PDF and SVG
-# files for the export tests; a private PulseAudio daemon plays the sound
-# into a null sink whose monitor parec records.
+# files for the export tests; a private PulseAudio daemon, or PipeWire with
+# its PulseAudio service, plays the sound into a null sink whose monitor
+# parec records.
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils
-    pulseaudio pulseaudio-utils)
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)

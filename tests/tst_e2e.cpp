@@ -75,8 +75,9 @@ Span Heard(const std::vector<std::int16_t>& samples)
 }
 
 // The pitch of each 20 ms of a sound, from `first` on, by the strongest
-// autocorrelation of both channels together between 125 and 1100 Hz; 0
-// where no tone stands out (noise, silence).
+// autocorrelation of both channels together between 125 and 1100 Hz, its
+// lag refined between its neighbours by a parabola; 0 where no tone stands
+// out (noise, silence).
 std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, qsizetype first, int windows)
 {
     constexpr int kWindow = 960, kShortest = 48000 / 1100, kLongest = 48000 / 125;
@@ -103,7 +104,13 @@ std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, qsizety
                 strongest = r;
                 best = lag;
             }
-        track.push_back(best ? 48000.0 / best : 0);
+        if (!best) {
+            track.push_back(0);
+            continue;
+        }
+        const double before = correlation(best - 1), after = correlation(best + 1);
+        const double bend = before - 2 * strongest + after;
+        track.push_back(48000.0 / (best + (bend < 0 ? (before - after) / (2 * bend) : 0)));
     }
     return track;
 }
@@ -370,11 +377,11 @@ private slots:
     }
 
     // The window with a sound server, and the sink's monitor recorded.
-    void OpenWithSound()
+    void OpenWithSound(SoundSession::Server server = SoundSession::Server::PulseAudio)
     {
         QString error;
         sound_ = std::make_unique<SoundSession>();
-        QVERIFY2(sound_->Start(&error), qPrintable(error));
+        QVERIFY2(sound_->Start(server, &error), qPrintable(error));
         recorder_ = std::make_unique<SinkRecorder>();
         QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
         Open(QSize(1920, 1080), SoundEnvironment());
@@ -390,20 +397,26 @@ private slots:
 
     // Space plays the shown curve's sound, and the sink plays it whole:
     // as long, the same pitch from its start to its end, its last 100 ms
-    // included; a curve that leaves the picture is heard as noise there.
+    // included; a curve that leaves the picture is heard as noise there. On
+    // PulseAudio and on PipeWire's PulseAudio service.
     void soundIsHeard_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("curve");
-        QTest::newRow("polar curve 2, at start-up") << "" << "polaire-2";
-        QTest::newRow("parametric curve 3") << "F3" << "parametrique-3";
-        QTest::newRow("polar curve 9") << "shift+F9" << "polaire-9";
+        QTest::addColumn<bool>("pipeWire");
+        QTest::newRow("polar curve 2, at start-up") << "" << "polaire-2" << false;
+        QTest::newRow("parametric curve 3") << "F3" << "parametrique-3" << false;
+        QTest::newRow("polar curve 9") << "shift+F9" << "polaire-9" << false;
+        QTest::newRow("polar curve 2 on PipeWire") << "" << "polaire-2" << true;
+        QTest::newRow("parametric curve 3 on PipeWire") << "F3" << "parametrique-3" << true;
+        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9" << "polaire-9" << true;
     }
     void soundIsHeard()
     {
         QFETCH(QString, keys);
         QFETCH(QString, curve);
-        OpenWithSound();
+        QFETCH(bool, pipeWire);
+        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
         if (QTest::currentTestFailed())
             return;
         if (!keys.isEmpty())
@@ -434,7 +447,13 @@ private slots:
         QVERIFY(cents.size() > std::size_t(windows / 4));
         std::nth_element(cents.begin(), cents.begin() + qsizetype(cents.size() / 2), cents.end());
         const double median = cents[cents.size() / 2];
-        qInfo("%s: median pitch error %.2f cents over %zu windows", qPrintable(curve), median, cents.size());
+        // After its fade-in, each sample as it was made, but for rounding.
+        int largest = 0;
+        for (qsizetype i = 2 * 480; i < qsizetype(wav.size()); ++i)
+            largest = std::max(largest, std::abs(int(heard[std::size_t(2 * start + i)]) - wav[std::size_t(i)]));
+        qInfo("%s: median pitch error %.3f cents over %zu windows; after the fade-in, samples within %d of the "
+              "sound's", qPrintable(curve), median, cents.size(), largest);
+        QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
         QVERIFY2(median < 5, qPrintable(QString::number(median)));
         // The last 100 ms, as loud as the sound's own.
         const auto loudness = [](const std::vector<std::int16_t>& samples, qsizetype from) {

@@ -13,10 +13,8 @@
 
 #include <sys/prctl.h>
 
-bool SoundSession::Start(QString* error)
+bool SoundSession::Start(Server server, QString* error)
 {
-    const QString socket = folder_.filePath(QStringLiteral("native"));
-    server_ = QByteArray("unix:") + QFile::encodeName(socket);
     clientConfig_ = folder_.filePath(QStringLiteral("client.conf"));
     QFile config(clientConfig_);
     if (!config.open(QIODevice::WriteOnly) || config.write("autospawn = no\n") < 0) {
@@ -24,32 +22,67 @@ bool SoundSession::Start(QString* error)
         return false;
     }
     config.close();
-    // Its state and runtime files in its own folder, none of the machine's
-    // configuration: the two modules it needs, anyone on the socket let in.
-    QProcessEnvironment env = ClientEnvironment(QProcessEnvironment::systemEnvironment());
+    // Its state, configuration and runtime files in its own folder, none of
+    // the machine's, and no session bus.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"XDG_RUNTIME_DIR", "PULSE_RUNTIME_PATH", "PULSE_STATE_PATH", "HOME"})
         env.insert(QString::fromLatin1(name), folder_.path());
-    const QString log = folder_.filePath(QStringLiteral("pulseaudio.log"));
-    daemon_ = XSession::Launch(
-        QStringLiteral("pulseaudio"),
-        {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
-         QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
-         QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
-         QStringLiteral("--load=module-null-sink sink_name=sinuvel rate=48000 format=s16le channels=2")},
-        env, log);
-    if (!XSession::WaitFor([this] { return PlayingStreams() >= 0; })) {
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), folder_.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), folder_.filePath(QStringLiteral("state")));
+    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    env.insert(QStringLiteral("PULSE_CLIENTCONFIG"), clientConfig_);
+    QString log = folder_.filePath(QStringLiteral("server.log"));
+    const QString sinkOptions = QStringLiteral("sink_name=sinuvel rate=48000 format=s16le channels=2");
+    if (server == Server::PulseAudio) {
+        // The two modules it needs, anyone on the socket let in.
+        const QString socket = folder_.filePath(QStringLiteral("native"));
+        server_ = QByteArray("unix:") + QFile::encodeName(socket);
+        daemons_.push_back(XSession::Launch(
+            QStringLiteral("pulseaudio"),
+            {QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"), QStringLiteral("-n"),
+             QStringLiteral("--use-pid-file=no"), QStringLiteral("--disable-shm=yes"),
+             QStringLiteral("--load=module-native-protocol-unix socket=%1 auth-anonymous=1").arg(socket),
+             QStringLiteral("--load=module-null-sink ") + sinkOptions},
+            env, log));
+    } else {
+        // PipeWire, its session manager and its PulseAudio service, which
+        // listens in PULSE_RUNTIME_PATH, on a session bus of their own; the
+        // null sink made the default.
+        server_ = QByteArray("unix:") + QFile::encodeName(folder_.filePath(QStringLiteral("native")));
+        const QString bus = folder_.filePath(QStringLiteral("bus"));
+        daemons_.push_back(XSession::Launch(QStringLiteral("dbus-daemon"),
+                                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                             QStringLiteral("--address=unix:path=") + bus},
+                                            env, log + QStringLiteral(".dbus")));
+        if (!XSession::WaitFor([&bus] { return QFileInfo::exists(bus); })) {
+            *error = QStringLiteral("no session bus for PipeWire");
+            return false;
+        }
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + bus);
+        for (const char* program : {"pipewire", "wireplumber", "pipewire-pulse"})
+            daemons_.push_back(XSession::Launch(QString::fromLatin1(program), {}, env,
+                                                log + QLatin1Char('.') + QLatin1String(program)));
+        log += QStringLiteral(".pipewire");
+    }
+    const auto failed = [&](const QString& what) {
         QFile file(log);
         file.open(QIODevice::ReadOnly);
-        *error = QStringLiteral("the sound server did not start: %1").arg(QString::fromLocal8Bit(file.readAll()));
+        *error = QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(file.readAll()));
         return false;
-    }
+    };
+    if (!XSession::WaitFor([this] { return PlayingStreams() >= 0; }))
+        return failed(QStringLiteral("the sound server did not start"));
+    if (server == Server::PipeWire
+        && (!Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), sinkOptions})
+            || !XSession::WaitFor([this] { return Pactl({QStringLiteral("set-default-sink"), QStringLiteral("sinuvel")}); })))
+        return failed(QStringLiteral("no null sink"));
     // An idle sink's monitor records nothing, and wakes only some way into
     // a sound that starts: silence played all along keeps it awake.
     silence_ = XSession::Launch(QStringLiteral("pacat"),
                                 {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
                                  QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
                                  QStringLiteral("--stream-name=silence"), QStringLiteral("--latency-msec=20"),
-                                 QStringLiteral("/dev/zero")},
+                                 QStringLiteral("--device=sinuvel"), QStringLiteral("/dev/zero")},
                                 ClientEnvironment(QProcessEnvironment::systemEnvironment()));
     if (!XSession::WaitFor([this] { return PlayingStreams() == 0; })) {
         *error = QStringLiteral("the sink does not play silence");
@@ -61,7 +94,18 @@ bool SoundSession::Start(QString* error)
 void SoundSession::Stop()
 {
     XSession::End(silence_);
-    XSession::End(daemon_);
+    while (!daemons_.empty()) {
+        XSession::End(daemons_.back());
+        daemons_.pop_back();
+    }
+}
+
+bool SoundSession::Pactl(const QStringList& args) const
+{
+    QProcess pactl;
+    pactl.setProcessEnvironment(ClientEnvironment(QProcessEnvironment::systemEnvironment()));
+    pactl.start(QStringLiteral("pactl"), args);
+    return pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
 }
 
 QProcessEnvironment SoundSession::ClientEnvironment(QProcessEnvironment env) const

@@ -1,5 +1,6 @@
 // A private sound server for the tests and the benchmarks: a PulseAudio
-// daemon in a folder of its own with one null sink at the sound's own rate, and a recorder of that sink's monitor, which hears what a
+// daemon, or PipeWire with its PulseAudio service, in a folder of its own
+// with one null sink at the sound's own rate, and a recorder of that sink's monitor, which hears what a
 // loudspeaker would, frame for frame, each block stamped with the moment it
 // arrived.
 #pragma once
@@ -20,8 +21,10 @@ public:
     SoundSession& operator=(const SoundSession&) = delete;
     ~SoundSession() { Stop(); }
 
-    // Starts the daemon and waits until it answers; on failure says why.
-    bool Start(QString* error);
+    enum class Server { PulseAudio, PipeWire };
+
+    // Starts the server and waits until it answers; on failure says why.
+    bool Start(Server server, QString* error);
     void Stop();
 
     // `env` pointed at this server, and never starting one of its own.
@@ -33,10 +36,13 @@ public:
     int PlayingStreams() const;
 
 private:
+    bool Pactl(const QStringList& args) const;
+
     QTemporaryDir folder_;
     QByteArray server_;
     QString clientConfig_;
-    std::unique_ptr<QProcess> daemon_, silence_;
+    std::vector<std::unique_ptr<QProcess>> daemons_;
+    std::unique_ptr<QProcess> silence_;
 };
 
 // Records the null sink's monitor from Start on, through parec, in blocks

@@ -88,7 +88,7 @@ void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
 {
     const Pulse& pulse = LoadedPulse();
     if (!pulse.missing.isEmpty()) {
-        Report(generation, false, tr("the PulseAudio client library cannot be loaded (%1)").arg(pulse.missing));
+        Report(generation, tr("the PulseAudio client library cannot be loaded (%1)").arg(pulse.missing));
         return;
     }
     const std::vector<std::int16_t> samples = curves::SoundOf(curves::SweepPixels(*curve));
@@ -98,7 +98,7 @@ void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
     pa_simple* stream = pulse.simpleNew(nullptr, "Sinuvel", PA_STREAM_PLAYBACK, nullptr, "The curve's sound", &spec,
                                         nullptr, &buffer, &error);
     if (!stream) {
-        Report(generation, false, tr("no sound server answers (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
+        Report(generation, tr("no sound server answers (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
         return;
     }
     bool written = true;
@@ -112,21 +112,19 @@ void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
         written = pulse.drain(stream, &error) >= 0;
     pulse.free(stream);
     if (!written)
-        Report(generation, false, tr("the sound server stopped it (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
+        Report(generation, tr("the sound server stopped it (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
     else if (!stopping_)
-        Report(generation, true, {});
+        Report(generation, {});
 }
 
-void SoundPlayer::Report(unsigned generation, bool ended, const QString& reason)
+void SoundPlayer::Report(unsigned generation, const QString& reason)
 {
-    QMetaObject::invokeMethod(this, [this, generation, ended, reason] {
+    QMetaObject::invokeMethod(this, [this, generation, reason] {
         if (generation != generation_)
             return;
         playing_ = false;
         thread_.join();
-        if (ended)
-            emit finished();
-        else
+        if (!reason.isEmpty())
             emit failed(reason);
     }, Qt::QueuedConnection);
 }

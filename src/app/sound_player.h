@@ -28,16 +28,16 @@ public:
     bool IsPlaying() const { return playing_; }
 
 signals:
-    // The sound has been heard to its end.
-    void finished();
-    // No sound could be played, and why, in a sentence a person reads.
+    // No sound could be played, or not to its end, and why, in words a
+    // person reads.
     void failed(const QString& reason);
 
 private:
     // The thread's own work: the samples, the stream, every frame, the drain.
     void Run(const curves::Curve* curve, unsigned generation);
-    // From the thread, for the play of that generation only.
-    void Report(unsigned generation, bool ended, const QString& reason);
+    // From the thread, for the play of that generation only: it has ended,
+    // heard to its end where the reason is empty.
+    void Report(unsigned generation, const QString& reason);
 
     std::thread thread_;
     std::atomic<bool> stopping_ = false;
