@@ -5,6 +5,7 @@
 #include "picture_actions.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
+#include "sound.h"
 #include "sound_actions.h"
 #include "testkit.h"
 
@@ -382,6 +383,7 @@ private slots:
         QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
         QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
         QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
+        QTest::newRow("WAV, the sound") << "polaire.wav" << "polaire.wav" << -1 << "";
         QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
         QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
         QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
@@ -419,6 +421,10 @@ private slots:
             left << savedAs;
         } else if (savedAs.endsWith(QLatin1String(".svg"))) {
             QVERIFY(Contents(dir.filePath(savedAs)).contains("<svg"));
+            left << savedAs;
+        } else if (savedAs.endsWith(QLatin1String(".wav"))) {
+            const std::string wav = curves::WavFile(curves::SoundOf(curves::SweepPixels(*curves::FindByName("polaire-2"))));
+            QCOMPARE(Contents(dir.filePath(savedAs)), QByteArray(wav.data(), qsizetype(wav.size())));
             left << savedAs;
         } else if (!savedAs.isEmpty()) {
             QCOMPARE(QImage(dir.filePath(savedAs), "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
