@@ -7,6 +7,8 @@
 #include <pulse/error.h>
 #include <pulse/simple.h>
 
+#include <chrono>
+
 #include <dlfcn.h>
 
 namespace {
@@ -18,6 +20,7 @@ struct Pulse {
     decltype(&pa_simple_write) write = nullptr;
     decltype(&pa_simple_drain) drain = nullptr;
     decltype(&pa_simple_flush) flush = nullptr;
+    decltype(&pa_simple_get_latency) latency = nullptr;
     decltype(&pa_simple_free) free = nullptr;
     decltype(&pa_strerror) strerror = nullptr;
     QString missing; // why it could not be loaded, empty once it is
@@ -43,17 +46,22 @@ const Pulse& LoadedPulse()
         }
         if (!Find(library, "pa_simple_new", &p.simpleNew) || !Find(library, "pa_simple_write", &p.write)
             || !Find(library, "pa_simple_drain", &p.drain) || !Find(library, "pa_simple_flush", &p.flush)
-            || !Find(library, "pa_simple_free", &p.free) || !Find(library, "pa_strerror", &p.strerror))
+            || !Find(library, "pa_simple_get_latency", &p.latency) || !Find(library, "pa_simple_free", &p.free)
+            || !Find(library, "pa_strerror", &p.strerror))
             p.missing = QString::fromLocal8Bit(dlerror());
         return p;
     }();
     return pulse;
 }
 
-// Written 10 ms at a time into a buffer of 100 ms, so that a stop is heard
-// within that and the first sound reaches the server at once.
+// Written 10 ms at a time, so that a stop is seen between two writes, into
+// a buffer of 250 ms, so that a thread kept waiting by a busy machine does
+// not leave the server without a frame; a stop flushes what is buffered.
 constexpr int kChunkFrames = curves::kSoundRate / 100;
-constexpr std::uint32_t kBufferBytes = curves::kSoundRate / 10 * curves::kSoundChannels * sizeof(std::int16_t);
+constexpr std::uint32_t kBufferBytes = curves::kSoundRate / 4 * curves::kSoundChannels * sizeof(std::int16_t);
+// The drain waits for the last frame to be played and cannot be stopped, so
+// it starts only once less than this is left.
+constexpr pa_usec_t kDrainUsec = 20000;
 
 } // namespace
 
@@ -106,6 +114,15 @@ void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
     for (std::size_t at = 0; at < samples.size() && written && !stopping_; at += chunk)
         written = pulse.write(stream, samples.data() + at, std::min(chunk, samples.size() - at) * sizeof(std::int16_t),
                               &error) >= 0;
+    while (written && !stopping_) {
+        const pa_usec_t left = pulse.latency(stream, &error);
+        if (left == pa_usec_t(-1))
+            written = false;
+        else if (left < kDrainUsec)
+            break;
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(std::min<pa_usec_t>(left - kDrainUsec, 10000)));
+    }
     if (stopping_)
         pulse.flush(stream, &error);
     else if (written)
