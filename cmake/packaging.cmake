@@ -55,6 +55,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-crosextra-caladea")
 # Loaded at run time when present: Qt's own texts in the user's language,
-# and the platform plugin of a Wayland session.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
+# the platform plugin of a Wayland session, and the PulseAudio client
+# library that plays a curve's sound (on PipeWire too).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland, libpulse0")
 include(CPack)

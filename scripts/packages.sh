@@ -65,15 +65,19 @@ wait_for_apt_lock() {
 # What building and running the program needs; Qt's LinguistTools and
 # lrelease compile the translations into it, and Qt's own translations give
 # its dialogs and the system's reasons in French. The package preset builds
-# with Ninja, which uses every core.
+# with Ninja, which uses every core. The sound player is built against the
+# PulseAudio client library's headers and loads it at its first sound.
 BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea librsvg2-bin qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n ninja-build)
+    qt6-translations-l10n ninja-build libpulse-dev)
 # What the tests in a real X server (its own session bus, the accessibility
 # bus, a real Orca speaking through speech-dispatcher) and the install and
 # package checks need; the language test makes locales with localedef and
 # reads the C library's own translations; the viewers draw the PDF and SVG
-# files for the export tests.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick libmagickcore-6.q16-6-extra desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils)
+# files for the export tests (ImageMagick's own SVG renderer among them); a
+# private PulseAudio daemon, or PipeWire with its PulseAudio service, plays
+# the sound into a null sink whose monitor parec records.
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick libmagickcore-6.q16-6-extra desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils
+    pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 # What the web page's build needs (emscripten runs on Node.js), and what its
 # test in a real browser adds; npm comes with Node.js from some sources and
 # as a package of its own from Debian.

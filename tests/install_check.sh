@@ -67,6 +67,8 @@ for size in 64 128; do
         fail "the catalogue's ${size}-pixel icon is missing"
 done
 if readelf -d "$root/bin/sinuvel" | grep -q 'libQt6Test'; then fail "the program links Qt Test"; fi
+# The sound library is loaded at the first sound, never linked.
+if readelf -d "$root/bin/sinuvel" | grep -q "libpulse"; then fail "the program links libpulse"; fi
 
 (cd "$build" && cpack -G DEB -B "$stage/deb" >/dev/null)
 deb=$(ls "$stage"/deb/*.deb)
@@ -76,7 +78,7 @@ for need in libqt6widgets6 fonts-crosextra-caladea; do
 done
 [[ $depends != *libqt6test* ]] || fail ".deb depends on Qt Test: $depends"
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for want in qt6-translations-l10n qt6-wayland; do
+for want in qt6-translations-l10n qt6-wayland libpulse0; do
     [[ $recommends == *"$want"* ]] || fail ".deb does not recommend $want: $recommends"
 done
 contents=$(dpkg-deb -c "$deb")

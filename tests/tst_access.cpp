@@ -1,9 +1,12 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the keyboard, copying and saving the picture.
 #include "file_limit.h"
+#include "announcer.h"
 #include "picture_actions.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
+#include "sound.h"
+#include "sound_actions.h"
 #include "testkit.h"
 
 #include <QAccessible>
@@ -128,14 +131,14 @@ private slots:
         QVERIFY(surface);
         QCOMPARE(surface->role(), QAccessible::Graphic);
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Polar curve 2"));
-        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(kPolarTwo));
+        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(kPolarTwo) + ". Space plays its sound.");
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
         // accessibility bridge; the end-to-end test listens for it.
         window_->RunCommand(0);
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Parametric curve 1"));
-        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0));
+        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0) + ". Space plays its sound.");
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
     }
 
@@ -277,6 +280,7 @@ private slots:
         QCOMPARE(window_->Img1->accessibleName(), core::Title(CurveOfButton(to)));
     }
 
+    // Escape stops a sound; with none playing, it does nothing.
     void escapeDoesNothing()
     {
         QTest::keyClick(window_.get(), Qt::Key_Escape);
@@ -297,13 +301,51 @@ private slots:
     {
         QCOMPARE(window_->Img1->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = window_->Img1->actions();
-        QCOMPARE(actions.size(), 3);
+        QCOMPARE(actions.size(), 4);
         QCOMPARE(actions[0]->text(), QStringLiteral("Copy picture"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(actions[1]->text(), QStringLiteral("Save picture…"));
         QCOMPARE(actions[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
         QCOMPARE(actions[2]->text(), QStringLiteral("Print…"));
         QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(actions[3]->text(), QStringLiteral("Play the sound"));
+        QCOMPARE(actions[3]->shortcut(), QKeySequence(Qt::Key_Space));
+    }
+
+    // With no sound server, Space says so: one message box, its text
+    // announced too; the program goes on, and nothing plays.
+    void noSoundServer_data()
+    {
+        QTest::addColumn<QString>("stop"); // what comes between the two Spaces
+        QTest::newRow("nothing") << "";
+        QTest::newRow("a drawing") << "F3";
+        QTest::newRow("Escape") << "Escape";
+    }
+    void noSoundServer()
+    {
+        QFETCH(QString, stop);
+        QTemporaryDir folder;
+        QFile config(folder.filePath("client.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
+        config.close();
+        ScopedEnvironment environment;
+        environment.Set("PULSE_SERVER", ("unix:" + folder.filePath("nobody")).toLocal8Bit());
+        environment.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+        if (!stop.isEmpty()) {
+            // Stopped before the server's answer is read: nothing to say.
+            QTest::keyClick(window_.get(), Qt::Key_Space);
+            QTest::keyClick(window_.get(), QKeySequence(stop)[0].key());
+            QVERIFY(!window_->Sounds().IsPlaying());
+        }
+        QString said;
+        AnswerNextDialog(QMessageBox::Ok, &said);
+        QTest::keyClick(window_.get(), Qt::Key_Space);
+        QVERIFY(window_->Sounds().IsPlaying());
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.startsWith("The sound cannot be played: no sound server answers ("), qPrintable(said));
+        QCOMPARE(window_->findChild<app::Announcer*>()->accessibleName(), said);
+        QVERIFY(!window_->Sounds().IsPlaying());
+        QVERIFY(window_->isVisible());
     }
 
     // The file proposed: named after the curve, in the pictures folder where
@@ -345,6 +387,7 @@ private slots:
         QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
         QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
         QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
+        QTest::newRow("WAV, the sound") << "polaire.wav" << "polaire.wav" << -1 << "";
         QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
         QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
         QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
@@ -382,6 +425,10 @@ private slots:
             left << savedAs;
         } else if (savedAs.endsWith(QLatin1String(".svg"))) {
             QVERIFY(Contents(dir.filePath(savedAs)).contains("<svg"));
+            left << savedAs;
+        } else if (savedAs.endsWith(QLatin1String(".wav"))) {
+            const std::string wav = curves::WavFile(curves::SoundOf(curves::SweepPixels(*curves::FindByName("polaire-2"))));
+            QCOMPARE(Contents(dir.filePath(savedAs)), QByteArray(wav.data(), qsizetype(wav.size())));
             left << savedAs;
         } else if (!savedAs.isEmpty()) {
             QCOMPARE(QImage(dir.filePath(savedAs), "PNG").convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));

@@ -2,6 +2,7 @@
 #include "file_limit.h"
 #include "key_sequence.h"
 #include "pictures.h"
+#include "sound.h"
 
 #include <QDir>
 #include <QKeySequence>
@@ -195,7 +196,7 @@ private slots:
                                         << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
                                            << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
-                                              ".png, .pdf, .svg\n"
+                                              ".png, .pdf, .svg, .wav\n"
                                            << -1 << 1;
         QTest::newRow("scale with a PDF")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.pdf", "--scale", "2"} << 2
@@ -203,6 +204,9 @@ private slots:
         QTest::newRow("scale 1 with an SVG")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.SVG", "--scale", "1"} << 2
             << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n" << -1 << 1;
+        QTest::newRow("scale with a WAV")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.wav", "--scale", "1"} << 2
+            << "sinuvel: --scale does not apply to WAV files, which hold a sound\n" << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
                                       << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
         // Echoed as escapes: raw, the newline would split the message and
@@ -319,6 +323,24 @@ private slots:
             tool.start(draw[0], draw.mid(1) + QStringList{dir.filePath("drawn.png"), file});
         QVERIFY(tool.waitForFinished(30000) && tool.exitCode() == 0);
         QVERIFY(IsEnlarged(QImage(dir.filePath("drawn.png")), ExpectedForButton(15), 1));
+    }
+
+    // A .wav file is the curve's sound, the samples the window plays,
+    // written whole.
+    void soundFile_data()
+    {
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("polaire-4") << "polaire-4" << "polaire-4.wav";
+        QTest::newRow("upper case") << "parametrique-7" << "P7.WAV";
+    }
+    void soundFile()
+    {
+        QFETCH(QString, curve);
+        QFETCH(QString, name);
+        const std::string wav =
+            curves::WavFile(curves::SoundOf(curves::SweepPixels(*curves::FindByName(curve.toStdString()))));
+        QCOMPARE(Rendered(curve, name), QByteArray(wav.data(), qsizetype(wav.size())));
     }
 
     // A picture is written by Qt's own PNG encoder: no image plugin is

@@ -1,10 +1,13 @@
 // Sinuvel as a user meets it: the built program in a real X server with a
 // window manager, driven by real pointer and key events, watched through the
 // window manager's properties, the clipboard, the accessibility bus and
-// screenshots of the screen; and under a real Wayland compositor.
+// screenshots of the screen; and under a real Wayland compositor. Its sound
+// as a private sound server's null sink plays it.
 #include "panel_layout.h"
 #include "placement.h"
 #include "pictures.h"
+#include "sound.h"
+#include "sound_session.h"
 #include "x_session.h"
 
 #include <QColorSpace>
@@ -17,6 +20,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <sys/resource.h>
@@ -52,12 +56,75 @@ bool Contains(const QImage& screen, const QImage& expected)
     return false;
 }
 
+// Where a sound is heard: from its first frame that is not silent to its
+// last, in frames.
+struct Span {
+    qsizetype first = -1;
+    qsizetype last = -1;
+    qsizetype Length() const { return first < 0 ? 0 : last - first + 1; }
+};
+
+Span Heard(const std::vector<std::int16_t>& samples)
+{
+    Span span;
+    for (qsizetype f = 0; f < qsizetype(samples.size() / 2); ++f)
+        if (samples[std::size_t(2 * f)] != 0 || samples[std::size_t(2 * f + 1)] != 0) {
+            if (span.first < 0)
+                span.first = f;
+            span.last = f;
+        }
+    return span;
+}
+
+// The pitch of each 20 ms of a sound, from `first` on, by the strongest
+// autocorrelation of both channels together between 125 and 1100 Hz, its
+// lag refined between its neighbours by a parabola; 0 where no tone stands
+// out (noise, silence).
+std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, qsizetype first, int windows)
+{
+    constexpr int kWindow = 960, kShortest = 48000 / 1100, kLongest = 48000 / 125;
+    std::vector<double> track;
+    for (int w = 0; w < windows; ++w) {
+        std::vector<double> mono(kWindow + kLongest);
+        for (int i = 0; i < int(mono.size()); ++i) {
+            const std::size_t at = std::size_t(2 * (first + qsizetype(w) * kWindow + i));
+            mono[std::size_t(i)] = at + 1 < samples.size() ? double(samples[at]) + samples[at + 1] : 0;
+        }
+        const auto correlation = [&](int lag) {
+            double sum = 0, energy = 0, lagged = 0;
+            for (int i = 0; i < kWindow; ++i) {
+                sum += mono[std::size_t(i)] * mono[std::size_t(i + lag)];
+                energy += mono[std::size_t(i)] * mono[std::size_t(i)];
+                lagged += mono[std::size_t(i + lag)] * mono[std::size_t(i + lag)];
+            }
+            return energy > 0 && lagged > 0 ? sum / std::sqrt(energy * lagged) : 0;
+        };
+        int best = 0;
+        double strongest = 0.9;
+        for (int lag = kShortest; lag <= kLongest; ++lag)
+            if (const double r = correlation(lag); r > strongest) {
+                strongest = r;
+                best = lag;
+            }
+        if (!best) {
+            track.push_back(0);
+            continue;
+        }
+        const double before = correlation(best - 1), after = correlation(best + 1);
+        const double bend = before - 2 * strongest + after;
+        track.push_back(48000.0 / (best + (bend < 0 ? (before - after) / (2 * bend) : 0)));
+    }
+    return track;
+}
+
 } // namespace
 
 class TestEndToEnd : public QObject {
     Q_OBJECT
 
     XSession session_;
+    std::unique_ptr<SoundSession> sound_;
+    std::unique_ptr<SinkRecorder> recorder_;
     QProcessEnvironment env_;
     std::unique_ptr<QProcess> program_;
     std::unique_ptr<QProcess> dock_;
@@ -311,6 +378,170 @@ private slots:
         Ended();
     }
 
+    // The window with a sound server, and the sink's monitor recorded.
+    void OpenWithSound(SoundSession::Server server = SoundSession::Server::PulseAudio)
+    {
+        QString error;
+        sound_ = std::make_unique<SoundSession>();
+        QVERIFY2(sound_->Start(server, &error), qPrintable(error));
+        recorder_ = std::make_unique<SinkRecorder>();
+        QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
+        Open(QSize(1920, 1080), SoundEnvironment());
+    }
+    QStringList SoundEnvironment() const
+    {
+        const QProcessEnvironment env = sound_->ClientEnvironment({});
+        QStringList pairs;
+        for (const QString& name : env.keys())
+            pairs << name + u'=' + env.value(name);
+        return pairs;
+    }
+
+    // Space plays the shown curve's sound, and the sink plays it whole:
+    // as long, the same pitch from its start to its end, its last 100 ms
+    // included; a curve that leaves the picture is heard as noise there. On
+    // PulseAudio and on PipeWire's PulseAudio service.
+    void soundIsHeard_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<bool>("pipeWire");
+        QTest::newRow("polar curve 2, at start-up") << "" << "polaire-2" << false;
+        QTest::newRow("parametric curve 3") << "F3" << "parametrique-3" << false;
+        QTest::newRow("polar curve 9") << "shift+F9" << "polaire-9" << false;
+        QTest::newRow("polar curve 2 on PipeWire") << "" << "polaire-2" << true;
+        QTest::newRow("parametric curve 3 on PipeWire") << "F3" << "parametrique-3" << true;
+        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9" << "polaire-9" << true;
+    }
+    void soundIsHeard()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, curve);
+        QFETCH(bool, pipeWire);
+        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        if (QTest::currentTestFailed())
+            return;
+        if (!keys.isEmpty())
+            Keys({keys});
+        Keys({"space"});
+        const std::vector<std::int16_t> wav = curves::SoundOf(curves::SweepPixels(*curves::FindByName(curve.toStdString())));
+        const Span expected = Heard(wav);
+        // Heard to its end once the sink has played a second past it.
+        std::vector<std::int16_t> heard;
+        QVERIFY2(WaitFor([&] {
+            heard = recorder_->Samples();
+            const Span span = Heard(heard);
+            return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
+        }, 20000), "the sound was not heard to its end");
+        // A stream that joins a playing sink makes it rewind, and its monitor
+        // may miss the first few milliseconds, within the fade-in.
+        const Span span = Heard(heard);
+        QVERIFY2(span.Length() <= expected.Length() && span.Length() > expected.Length() - 480,
+                 qPrintable(QString::number(span.Length())));
+        // Ended where the sound ends, each 20 ms has the sound's pitch.
+        const qsizetype start = span.last - expected.last;
+        const int windows = curves::kSoundFrames / 960;
+        const std::vector<double> played = PitchTrack(heard, start, windows), made = PitchTrack(wav, 0, windows);
+        std::vector<double> cents;
+        for (int w = 0; w < windows; ++w)
+            if (made[std::size_t(w)] > 0 && played[std::size_t(w)] > 0)
+                cents.push_back(std::abs(1200 * std::log2(played[std::size_t(w)] / made[std::size_t(w)])));
+        QVERIFY(cents.size() > std::size_t(windows / 4));
+        std::nth_element(cents.begin(), cents.begin() + qsizetype(cents.size() / 2), cents.end());
+        const double median = cents[cents.size() / 2];
+        // After its fade-in, each sample as it was made, but for rounding.
+        int largest = 0;
+        for (qsizetype i = 2 * 480; i < qsizetype(wav.size()); ++i)
+            largest = std::max(largest, std::abs(int(heard[std::size_t(2 * start + i)]) - wav[std::size_t(i)]));
+        qInfo("%s: median pitch error %.3f cents over %zu windows; after the fade-in, samples within %d of the "
+              "sound's", qPrintable(curve), median, cents.size(), largest);
+        QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
+        QVERIFY2(median < 5, qPrintable(QString::number(median)));
+        // The last 100 ms, as loud as the sound's own.
+        const auto loudness = [](const std::vector<std::int16_t>& samples, qsizetype from) {
+            double sum = 0;
+            for (qsizetype i = 2 * from; i < 2 * (from + 4800); ++i)
+                sum += double(samples[std::size_t(i)]) * samples[std::size_t(i)];
+            return std::sqrt(sum / 9600);
+        };
+        const double tail = loudness(wav, curves::kSoundFrames - 4800);
+        QVERIFY(tail > 100);
+        QVERIFY2(std::abs(loudness(heard, start + curves::kSoundFrames - 4800) / tail - 1) < 0.02,
+                 qPrintable(QString::number(loudness(heard, start + curves::kSoundFrames - 4800))));
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
+    // Space again or Escape stops the sound, and so does a drawing: the sink
+    // plays nothing more of it. Nothing of the sound library is loaded before
+    // the first Space.
+    void soundStops_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Space") << "space";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("a drawing") << "F5";
+    }
+    void soundStops()
+    {
+        QFETCH(QString, key);
+        OpenWithSound();
+        if (QTest::currentTestFailed())
+            return;
+        const auto loaded = [&] {
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(program_->processId()));
+            return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libpulse");
+        };
+        QVERIFY(!loaded());
+        Keys({"space"});
+        QVERIFY(WaitFor([&] {
+            const Span span = Heard(recorder_->Samples());
+            return span.first >= 0 && span.Length() > 24000;
+        }, 10000));
+        QVERIFY(loaded());
+        Keys({key});
+        QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
+        // Once the sink has played half a second of silence, what it played
+        // of the sound is all there will be.
+        std::vector<std::int16_t> heard;
+        QVERIFY(WaitFor([&] {
+            heard = recorder_->Samples();
+            return qsizetype(heard.size() / 2) > Heard(heard).last + 24000;
+        }, 10000));
+        const Span span = Heard(heard);
+        QVERIFY2(span.Length() < curves::kSoundFrames / 2, qPrintable(QString::number(span.Length())));
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
+    // With no sound server, Space says so in one message box, and the
+    // program goes on: it draws, and Space says it again.
+    void noSoundServer()
+    {
+        QTemporaryDir folder;
+        QFile config(folder.filePath("no-spawn.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
+        config.close();
+        Open(QSize(1920, 1080), {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"),
+                                 "PULSE_CLIENTCONFIG=" + config.fileName()});
+        if (QTest::currentTestFailed())
+            return;
+        const auto boxes = [&] {
+            const QByteArray found = Run("xdotool", {"search", "--onlyvisible", "--name", "^Sinuvel$"}).trimmed();
+            return found.isEmpty() ? 0 : int(found.count('\n')) + 1;
+        };
+        for (int round = 0; round < 2; ++round) {
+            Keys({"space"});
+            QVERIFY(WaitFor([&] { return boxes() == 1; }, 10000));
+            Keys({"Return"});
+            QVERIFY(WaitFor([&] { return boxes() == 0; }));
+            Keys({"F4"});
+            QVERIFY(Shows(ExpectedForButton(3)));
+        }
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
     // Through the real AT-SPI stack, as a screen reader drives it: a
     // button's action draws its curve, and the surface's new name is told.
     // The session's bus starts the accessibility bus.
@@ -454,6 +685,8 @@ private slots:
         XSession::End(program_);
         XSession::End(dock_);
         XSession::End(compositor_);
+        recorder_.reset();
+        sound_.reset();
         session_.Stop();
     }
 };

@@ -89,6 +89,8 @@ private slots:
         QTest::newRow("PDF") << "a.PDF" << "PDF" << false;
         QTest::newRow("svg") << "a.svg" << "SVG" << false;
         QTest::newRow("Svg") << "a.Svg" << "SVG" << false;
+        QTest::newRow("wav") << "a.wav" << "WAV" << false;
+        QTest::newRow("WAV") << "a.WAV" << "WAV" << false;
         QTest::newRow("none") << "-" << "PNG" << true;
         QTest::newRow("svgz") << "a.svgz" << "" << false;
         QTest::newRow("eps") << "a.eps" << "" << false;
@@ -102,7 +104,7 @@ private slots:
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
         if (found)
             QCOMPARE(found->raster, raster);
-        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg"));
+        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg, .wav"));
     }
 
     // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no

@@ -84,10 +84,6 @@
         <translation>trace la courbe nommée %1 (voir --list), sans fenêtre</translation>
     </message>
     <message>
-        <source>where to write it, in the format its extension names (%1); - is standard output</source>
-        <translation>où l’écrire, au format que nomme son extension (%1) ; - est la sortie standard</translation>
-    </message>
-    <message>
         <source>make each pixel an N × N block (1 to %1, 1 by default), PNG only</source>
         <translation>agrandit chaque pixel en un carré de N × N (1 à %1, 1 par défaut), en PNG seulement</translation>
     </message>
@@ -123,6 +119,14 @@
         <source>Usage:</source>
         <translation>Usage :</translation>
     </message>
+    <message>
+        <source>where to write it, in the format its extension names (%1: the picture, or its sound as .wav); - is standard output</source>
+        <translation>où l’écrire, au format que nomme son extension (%1 : l’image, ou son son en .wav) ; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>--scale does not apply to %1 files, which hold a sound</source>
+        <translation>--scale ne s’applique pas aux fichiers %1, qui contiennent un son</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
@@ -136,6 +140,10 @@
     <message>
         <source>the PDF could not be drawn</source>
         <translation>le PDF n’a pas pu être dessiné</translation>
+    </message>
+    <message>
+        <source>there is no curve to hear</source>
+        <translation>il n’y a pas de courbe à entendre</translation>
     </message>
 </context>
 <context>
@@ -266,6 +274,40 @@
     <message>
         <source>Save picture</source>
         <translation>Enregistrer l’image</translation>
+    </message>
+    <message>
+        <source>Sound saved</source>
+        <translation>Son enregistré</translation>
+    </message>
+    <message>
+        <source>%1 sound (*.%2)</source>
+        <translation>Son %1 (*.%2)</translation>
+    </message>
+</context>
+<context>
+    <name>app::SoundActions</name>
+    <message>
+        <source>%1. %2 plays its sound.</source>
+        <translation>%1. %2 la fait entendre.</translation>
+    </message>
+    <message>
+        <source>The sound cannot be played: %1.</source>
+        <translation>Le son ne peut pas être joué : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>app::SoundPlayer</name>
+    <message>
+        <source>the PulseAudio client library cannot be loaded (%1)</source>
+        <translation>la bibliothèque cliente de PulseAudio ne peut pas être chargée (%1)</translation>
+    </message>
+    <message>
+        <source>no sound server answers (%1)</source>
+        <translation>aucun serveur de son ne répond (%1)</translation>
+    </message>
+    <message>
+        <source>the sound server stopped it (%1)</source>
+        <translation>le serveur de son l’a arrêté (%1)</translation>
     </message>
 </context>
 <context>

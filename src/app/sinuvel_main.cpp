@@ -8,6 +8,7 @@
 #include "picture_actions.h"
 #include "placement.h"
 #include "render.h"
+#include "sound_actions.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -96,6 +97,7 @@ void TWdMain::RunCommand(int entry)
 {
     if (entry < 0 || entry >= int(kPanel.size()))
         return;
+    sounds_->Stop();
     app::Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
     if (entry < kExitEntry) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
@@ -110,14 +112,14 @@ void TWdMain::ShowCurveTexts()
     const QString text = core::Text(curve);
     Img1->setToolTip(text);
     Img1->setAccessibleName(core::Title(curve));
-    Img1->setAccessibleDescription(text);
+    Img1->setAccessibleDescription(sounds_->Described(text));
 }
 
 // Every command from the keyboard, with keys that mean the same on any
 // layout: F1-F12 for the Cartesian curves, Shift with F1-F9 for the polar
 // ones, the arrows to step through the panel. The buttons keep never taking
-// the focus, so these are the window's own. The picture's own commands are
-// its actions'.
+// the focus, so these are the window's own. The picture's own commands and
+// its sound's are their actions'.
 void TWdMain::SetUpActions()
 {
     using Kind = curves::Command::Kind;
@@ -147,6 +149,8 @@ void TWdMain::SetUpActions()
     }
     pictures_ = new app::PictureActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
+    sounds_ = new app::SoundActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
+    connect(sounds_, &app::SoundActions::announce, announcer_, &app::Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)

@@ -15,6 +15,7 @@
 namespace app {
 class Announcer;
 class PictureActions;
+class SoundActions;
 } // namespace app
 
 class TWdMain : public QWidget, public Ui::TWdMain {
@@ -62,6 +63,8 @@ public:
 
     // Copy, save and print, on the surface's context menu and the window's keys.
     app::PictureActions& Pictures() const { return *pictures_; }
+    // The curve's sound: Space, Escape, and the context menu's entry.
+    app::SoundActions& Sounds() const { return *sounds_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -74,6 +77,7 @@ private:
     bool shownOnce_ = false;
     std::reference_wrapper<const curves::Curve> shown_;
     app::PictureActions* pictures_ = nullptr;
+    app::SoundActions* sounds_ = nullptr;
     app::Announcer* announcer_ = nullptr;
 };
 

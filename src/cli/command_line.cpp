@@ -204,7 +204,8 @@ private:
                + line(QStringLiteral("--render ") + curve,
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
-                      tr("where to write it, in the format its extension names (%1); - is standard output")
+                      tr("where to write it, in the format its extension names (%1: the picture, or its sound as .wav); "
+                         "- is standard output")
                           .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
@@ -244,6 +245,9 @@ private:
                                        .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));
         int factor = 1;
         if (parser.isSet(scale)) {
+            if (format->sound)
+                return Fail(kBadUsage, tr("--scale does not apply to %1 files, which hold a sound")
+                                           .arg(QLatin1String(format->name)));
             if (!format->raster)
                 return Fail(kBadUsage, tr("--scale does not apply to %1 files, which are sharp at any size")
                                            .arg(QLatin1String(format->name)));
@@ -261,7 +265,7 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const exporting::Document document{render::Picture(*curve), factor, core::Title(*curve)};
+        const exporting::Document document{render::Picture(*curve), factor, core::Title(*curve), curve};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))

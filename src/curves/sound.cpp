@@ -1,13 +1,70 @@
 #include "sound.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace curves {
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kHalfPi = kPi / 2;
+constexpr double kLn2 = 0.6931471805599453;
+
+// The sines, cosines and powers of two of the sound are made of additions,
+// products and divisions only, each rounded as IEEE rounds it: the C
+// libraries' sin and pow may differ in their last bit between platforms,
+// and the page's samples must be the window's to the byte. Each series runs
+// well past the 16 bits a sample keeps.
+
+struct SinCos {
+    double sin;
+    double cos;
+};
+
+// 1 / (n · (n − 1)) for n = 2 … 19, the Taylor series' factors, each the
+// correctly rounded quotient the compiler makes of it.
+template <int... n>
+constexpr std::array<double, sizeof...(n)> Factors(std::integer_sequence<int, n...>)
+{
+    return {1.0 / double((n + 2) * (n + 1))...};
+}
+constexpr std::array<double, 18> kFactors = Factors(std::make_integer_sequence<int, 18>{});
+
+// sin and cos of x ≥ 0: brought within π/4 of a multiple of π/2, then
+// their Taylor series to r¹⁹ and r¹⁸ in Horner's form.
+SinCos SinCosOf(double x)
+{
+    const double quarter = std::floor(x / kHalfPi + 0.5);
+    const double r = x - quarter * kHalfPi;
+    const double r2 = r * r;
+    double s = 1, c = 1;
+    for (int n = 19; n >= 3; n -= 2)
+        s = 1 - r2 * kFactors[std::size_t(n - 2)] * s;
+    for (int n = 18; n >= 2; n -= 2)
+        c = 1 - r2 * kFactors[std::size_t(n - 2)] * c;
+    s *= r;
+    switch (static_cast<long long>(quarter) % 4) {
+    case 0: return {s, c};
+    case 1: return {c, -s};
+    case 2: return {-s, -c};
+    default: return {-c, s};
+    }
+}
+
+// 2 to the power e ≥ 0: its whole part exactly, its fraction by the series
+// of exp(f · ln 2) to the 20th power.
+double PowerOfTwo(double e)
+{
+    const double whole = std::floor(e);
+    const double t = (e - whole) * kLn2;
+    double sum = 1;
+    for (int n = 20; n >= 1; --n)
+        sum = 1 + t / n * sum;
+    return std::ldexp(sum, static_cast<int>(whole));
+}
 
 // A fixed-seed generator (xorshift32): the same curve gives the same bytes
 // on every platform.
@@ -50,8 +107,13 @@ void PutLe(std::string& out, std::uint32_t v, int bytes)
 std::vector<Pixel> SweepPixels(const Curve& curve)
 {
     std::vector<Pixel> pixels;
-    SweepCurve(curve, GeometryFor(curve, kSurfaceWidth, kSurfaceHeight),
-               [&pixels](Pixel p) { pixels.push_back(p); });
+    try {
+        SweepCurve(curve, GeometryFor(curve, kSurfaceWidth, kSurfaceHeight),
+                   [&pixels](Pixel p) { pixels.push_back(p); });
+    } catch (const FloatingPointError&) {
+        // The drawing ends at a fault with the earlier points plotted; so
+        // does its sound.
+    }
     return pixels;
 }
 
@@ -62,9 +124,12 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
         return samples;
     const std::uint64_t count = pixels.size();
     const double xMax = width - 1, yMax = height - 1;
+    const auto onSurface = [width, height](Pixel p) {
+        return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
+            && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
+    };
     Noise noise;
-    const bool firstOn = static_cast<std::uint32_t>(pixels[0].x) < std::uint32_t(width)
-        && static_cast<std::uint32_t>(pixels[0].y) < std::uint32_t(height);
+    const bool firstOn = onSurface(pixels[0]);
     Ramp tone{firstOn ? 1.0 : 0.0};
     Ramp hiss{firstOn ? 0.0 : 1.0};
     double phase = 0, step = 0, left = 0, right = 0;
@@ -76,25 +141,28 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
         if (i != current) {
             current = i;
             const Pixel p = pixels[i];
-            on = static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
-                && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
+            on = onSurface(p);
+            // Off the surface the tone fades out at the pitch and place it had.
             if (on) {
-                const double frequency = kLowestTone * std::pow(8.0, (yMax - p.y) / yMax);
+                const double frequency = kLowestTone * PowerOfTwo(3.0 * ((yMax - p.y) / yMax));
                 step = 2 * kPi * frequency / kSoundRate;
-                left = std::cos(kPi / 2 * (p.x / xMax));
-                right = std::sin(kPi / 2 * (p.x / xMax));
+                const SinCos pan = SinCosOf(kHalfPi * (p.x / xMax));
+                left = pan.cos;
+                right = pan.sin;
             }
         }
         tone.Toward(on ? 1.0 : 0.0, 1.0 / kSwitchFrames);
         hiss.Toward(on ? 0.0 : 1.0, 1.0 / kSwitchFrames);
         const double fade = std::min({1.0, double(f) / kFadeFrames, double(kSoundFrames - 1 - f) / kFadeFrames});
-        const double sine = kToneAmplitude * tone.value * std::sin(phase);
+        const double sine = kToneAmplitude * tone.value * SinCosOf(phase).sin;
         const double hush = kNoiseAmplitude * hiss.value * noise.Next();
         samples[std::size_t(2 * f)] = Sample(fade * (sine * left + hush));
         samples[std::size_t(2 * f + 1)] = Sample(fade * (sine * right + hush));
         // The phase runs on from sample to sample: no click where the pitch
         // changes.
-        phase = std::fmod(phase + step, 2 * kPi);
+        phase += step;
+        if (phase >= 2 * kPi)
+            phase -= 2 * kPi;
     }
     return samples;
 }

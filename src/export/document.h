@@ -1,17 +1,21 @@
 // What a file of any format is made from.
 #pragma once
 
+#include "catalogue.h"
+
 #include <QImage>
 #include <QString>
 
 namespace exporting {
 
 // What is written: the picture as drawn, how much a raster format enlarges
-// it, and the title a document format carries.
+// it, the title a document format carries, and the curve a sound format
+// makes heard.
 struct Document {
     QImage picture;
     int scale = 1; // each pixel a scale × scale block; raster formats only
     QString title;
+    const curves::Curve* curve = nullptr;
 };
 
 } // namespace exporting

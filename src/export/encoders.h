@@ -33,4 +33,8 @@ bool EncodePdf(const Document& document, QByteArray* bytes, QString* error);
 // The same as SVG, the drawing rule's document of it.
 bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error);
 
+// The document's curve's sound as a PCM WAV file: 48 kHz, 16-bit, two
+// channels, 6 s, the samples the window plays.
+bool EncodeWav(const Document& document, QByteArray* bytes, QString* error);
+
 } // namespace exporting

@@ -8,10 +8,11 @@
 
 namespace exporting {
 
-const std::array<OutputFormat, 3> kOutputFormats = {{
+const std::array<OutputFormat, 4> kOutputFormats = {{
     {"PNG", "png", true, EncodePng},
     {"PDF", "pdf", false, EncodePdf},
     {"SVG", "svg", false, EncodeSvg},
+    {"WAV", "wav", false, EncodeWav, true},
 }};
 
 QString ExtensionOf(const QString& fileName)

@@ -19,9 +19,10 @@ struct OutputFormat {
     // The file's bytes, made in memory; false with the reason where they
     // cannot be made.
     bool (*encode)(const Document& document, QByteArray* bytes, QString* error);
+    bool sound = false; // the curve's sound, not its picture
 };
 
-extern const std::array<OutputFormat, 3> kOutputFormats;
+extern const std::array<OutputFormat, 4> kOutputFormats;
 
 // The format the file's extension names, ignoring case: PNG for a name
 // without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.
@@ -30,7 +31,7 @@ const OutputFormat* FormatFor(const QString& fileName);
 // The file's extension as typed ("JPG"), empty for none.
 QString ExtensionOf(const QString& fileName);
 
-// Every extension the table knows, for a message: ".png, .pdf, .svg".
+// Every extension the table knows, for a message: ".png, .pdf, .svg, .wav".
 QString KnownExtensions();
 
 // Encodes the document and writes it to the file through WriteFile: all of

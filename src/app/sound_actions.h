@@ -1,0 +1,55 @@
+// The curve's sound in the window: Space plays the sound of the curve shown
+// and stops it, Escape stops it, and so does whatever draws. The player,
+// and the sound library behind it, come into being at the first Space, so
+// that a window that never plays opens as fast as one without sound.
+#pragma once
+
+#include "catalogue.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace app {
+
+class SoundPlayer;
+
+class SoundActions : public QObject {
+    Q_OBJECT
+public:
+    // Which curve the surface shows, for the sound played.
+    using ShownCurve = std::function<const curves::Curve&()>;
+
+    // The actions are the window's, so that their keys work wherever the
+    // pointer is; Play is offered on the surface's context menu too.
+    SoundActions(QWidget* window, QWidget* surface, ShownCurve shown);
+
+    QAction* PlayAction() const { return play_; }
+
+    // Plays the shown curve's sound, or stops it where it plays.
+    void PlayOrStop();
+    // Stops the sound; nothing when none plays.
+    void Stop();
+    bool IsPlaying() const;
+
+    // The surface's description of its curve, and that Space plays it.
+    QString Described(const QString& description) const;
+
+signals:
+    // What a screen reader is to be told: that no sound can be played.
+    void announce(const QString& text);
+
+private:
+    void Failed(const QString& reason);
+
+    QWidget* window_;
+    ShownCurve shown_;
+    QAction* play_;
+    SoundPlayer* player_ = nullptr;
+};
+
+} // namespace app
