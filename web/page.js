@@ -141,6 +141,9 @@
             paint();
             surface.setAttribute('aria-label', curve.title);
             surface.title = curve.text;
+            // What a screen reader says of it, as the window's: and that
+            // Space plays its sound.
+            surface.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
             fault.textContent = failed ? tr('curves', text(failed)) : '';
             announce(curve.title);
         }

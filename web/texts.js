@@ -14,6 +14,9 @@ var PAGE_TEXTS = {
     downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
     play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
+    //: The surface's description: its curve's sentence, then the key that
+    //: plays its sound.
+    playsItsSound: QT_TRANSLATE_NOOP("app::SoundActions", "%1. %2 plays its sound."),
     pictureControls: QT_TRANSLATE_NOOP("Page", "The picture"),
     cannotCopy: QT_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),
     noSound: QT_TRANSLATE_NOOP("Page", "This browser cannot play sound."),

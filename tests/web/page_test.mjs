@@ -372,7 +372,7 @@ async function checkHeard(target, list, expected) {
     const value = (property) => property?.value ?? '';
     const image = nodes.find((n) => value(n.role) === 'image' && value(n.name) === list[polar2].title);
     assert.ok(image, 'the surface is an image named by its curve');
-    assert.equal(value(image.description), list[polar2].sentence);
+    assert.equal(value(image.description), expected.described(list[polar2].sentence));
     assert.ok(image.properties.some((p) => p.name === 'focusable' && p.value.value));
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
@@ -391,8 +391,8 @@ async function checkHeard(target, list, expected) {
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
-const kFrench = { lang: 'fr', shift: 'Maj+', controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
+const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
+const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
 
 test('heard in the language the program would choose: English, French, German as English', async () => {
     const frenchList = curveList(french);
