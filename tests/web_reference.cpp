@@ -1,7 +1,7 @@
 // The native half of the web page's test: for every curve, into FOLDER,
 // NAME.pixels, each pixel its sweep plots as two little-endian int32 (x then
-// y), and NAME.wav, its sound, from the curves library as the program builds
-// it. The page's own WebAssembly build of the same source must match both.
+// y), from the curves library as the program builds it. The page's own
+// WebAssembly build of the same source must match it sample for sample.
 #include "catalogue.h"
 #include "sound.h"
 
@@ -42,10 +42,7 @@ int main(int argc, char** argv)
     }
     const std::string folder = argv[1];
     for (const curves::Curve& curve : curves::kCatalogue) {
-        const std::vector<curves::Pixel> pixels = curves::SweepPixels(curve);
-        const std::string base = folder + '/' + curve.name;
-        if (!Write(base + ".pixels", LittleEndian(pixels))
-            || !Write(base + ".wav", curves::WavFile(curves::SoundOf(pixels))))
+        if (!Write(folder + '/' + curve.name + ".pixels", LittleEndian(curves::SweepPixels(curve))))
             return 1;
     }
     return 0;

@@ -52,8 +52,9 @@ const polar2 = curves.findIndex((c) => c.name === 'polaire-2');
 
 const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'],
     { env: { ...process.env, ...english } });
-function nativeSvg(name) {
-    const path = join(scratch, `${name}.svg`);
+// The file the command line writes for the curve: its SVG, its sound.
+function nativeFile(name, extension) {
+    const path = join(scratch, `${name}-native.${extension}`);
     execFileSync(options.sinuvel, ['--render', name, '--output', path], { env: { ...process.env, ...english } });
     return readFileSync(path);
 }
@@ -275,10 +276,10 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         assert.equal(await differing(png.bytes, nativePng(name)), 0);
         const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
         assert.equal(svg.name, `sinuvel-${name}.svg`);
-        assert.ok(svg.bytes.equals(nativeSvg(name)), `${name}.svg`);
+        assert.ok(svg.bytes.equals(nativeFile(name, 'svg')), `${name}.svg`);
         const wav = await downloaded(() => click(page, '[data-command="downloadSound"]'));
         assert.equal(wav.name, `sinuvel-${name}.wav`);
-        assert.ok(wav.bytes.equals(readFileSync(join(scratch, `${name}.wav`))), `${name}.wav`);
+        assert.ok(wav.bytes.equals(nativeFile(name, 'wav')), `${name}.wav`);
     }
     assert.ok((await evaluate(`window.keysSeen`)).filter(([key]) => key === 's').every(([, prevented]) => prevented));
 });
@@ -335,7 +336,7 @@ test('Space plays the sound file\'s samples to their end; Space again, Escape an
         return btoa(text);
     })()`);
     assert.equal(await evaluate(`window.played.sampleRate`), 48000);
-    assert.ok(Buffer.from(base64, 'base64').equals(readFileSync(join(scratch, 'polaire-4.wav')).subarray(44)));
+    assert.ok(Buffer.from(base64, 'base64').equals(nativeFile('polaire-4', 'wav').subarray(44)));
     // Left alone, it plays its 6 seconds and the control says it stopped.
     await page.waitFor(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed') === 'false'`, 30);
     for (const [stop, options] of [[' ', {}], ['Escape', {}], ['F1', {}], ['ArrowRight', {}], ['F3', { shift: true }]]) {
