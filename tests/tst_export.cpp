@@ -1,6 +1,8 @@
-// The vector formats, PDF and SVG: drawn by the tools people view them with,
-// pixel for pixel the PNG at the same scale, for every curve; small; with
-// their title and their printed size.
+// The file formats: the table read from a file's extension; the PNG exactly
+// the picture at its scale; the vector formats, PDF and SVG, drawn by the
+// tools people view them with, pixel for pixel the PNG at the same scale,
+// for every curve, small, with their title and their printed size; and the
+// picture's place on a printed page.
 #include "formats.h"
 #include "pictures.h"
 #include "render.h"
@@ -94,6 +96,13 @@ private slots:
         QTest::newRow("none") << "-" << "PNG" << true;
         QTest::newRow("svgz") << "a.svgz" << "" << false;
         QTest::newRow("eps") << "a.eps" << "" << false;
+        QTest::newRow("PNG") << "a.PNG" << "PNG" << true;
+        QTest::newRow("two extensions, png last") << "a.jpg.png" << "PNG" << true;
+        QTest::newRow("/dev/stdout") << "/dev/stdout" << "PNG" << true;
+        QTest::newRow("no extension") << "picture" << "PNG" << true;
+        QTest::newRow("dot in a folder only") << "a.d/picture" << "PNG" << true;
+        QTest::newRow("jpg") << "a.jpg" << "" << false;
+        QTest::newRow("two extensions, jpg last") << "a.png.jpg" << "" << false;
     }
     void formatTable()
     {
@@ -230,6 +239,86 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixel(x, y) != cream)
                     QVERIFY2(nearInk(x, y), qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
+
+    void enlargedMakesBlocks()
+    {
+        const QImage picture = render::Picture(CurveOfButton(13));
+        const QImage big = exporting::Enlarged(picture, 3);
+        QCOMPARE(big.size(), QSize(2100, 2100));
+        for (const QPoint p : {QPoint(0, 0), QPoint(649, 349), QPoint(699, 699), QPoint(350, 120)})
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    QCOMPARE(big.pixel(p.x() * 3 + dx, p.y() * 3 + dy), picture.pixel(p));
+        QCOMPARE(exporting::Enlarged(picture, 1), picture);
+    }
+
+    // A plot of two colours goes out as a 1-bit PNG, anything else as it is;
+    // read back, each is exactly the picture enlarged to its scale, and
+    // claims 96·scale dpi, so that it prints at the same size at every scale.
+    void pngHoldsExactlyThePicture_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<bool>("oneBit");
+        QImage three = CreamSurface();
+        three.setPixel(3, 4, qRgb(0, 0, 0));
+        three.setPixel(5, 6, qRgb(255, 0, 0));
+        QTest::newRow("curve") << render::Picture(CurveOfButton(13)) << 1 << true;
+        QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
+        QTest::newRow("one colour") << CreamSurface() << 1 << true;
+        QTest::newRow("three colours") << three << 1 << false;
+        render::PlotCanvas fresh(core::kSurfaceSize);
+        render::PointBatch(fresh, clCream).Add(3, 4);
+        QTest::newRow("a new canvas, black, with one point") << fresh.Picture() << 1 << true;
+    }
+    void pngHoldsExactlyThePicture()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, scale);
+        QFETCH(bool, oneBit);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("picture.png"));
+        QString error;
+        QVERIFY2(exporting::Save(*exporting::FormatFor(file), {picture, scale, {}}, file, &error), qPrintable(error));
+        QImageReader reader(file, "png");
+        QImage read = reader.read();
+        QCOMPARE(read.format() == QImage::Format_Mono, oneBit);
+        QCOMPARE(read.dotsPerMeterX(), 3780 * scale);
+        QCOMPARE(read.dotsPerMeterY(), 3780 * scale);
+        read = read.convertToFormat(QImage::Format_RGB32);
+        read.setColorSpace(QColorSpace());
+        QCOMPARE(read, exporting::Enlarged(picture, scale));
+    }
+
+    // Where a print puts the picture, in 1/96 inch: at its true size centred
+    // on the paper, its corner on a whole unit; inside the printable area,
+    // scaled down as a whole where that area is too small for the picture
+    // and its caption.
+    void placeOnPage_data()
+    {
+        QTest::addColumn<QSizeF>("paper");
+        QTest::addColumn<QRectF>("printable");
+        QTest::addColumn<QRectF>("picture");
+        const QSizeF a4 = QSizeF(595, 842) * 96 / 72;
+        QTest::newRow("A4") << a4 << QRectF(QPointF(13.3, 13.3), a4 - QSizeF(26.6, 26.6)) << QRectF(47, 211, 700, 700);
+        QTest::newRow("narrower than the picture")
+            << QSizeF(600, 900) << QRectF(10, 10, 580, 880) << QRectF(10, 160, 580, 580);
+        QTest::newRow("too short for the caption")
+            << QSizeF(1000, 720) << QRectF(0, 0, 1000, 720) << QRectF(156, 0, 688, 688);
+        QTest::newRow("printable area off centre")
+            << QSizeF(800, 1100) << QRectF(100, 0, 700, 1100) << QRectF(100, 200, 700, 700);
+    }
+    void placeOnPage()
+    {
+        QFETCH(QSizeF, paper);
+        QFETCH(QRectF, printable);
+        QFETCH(QRectF, picture);
+        const exporting::PagePlace place = exporting::PlaceOnPage(paper, printable, 700, 20);
+        QCOMPARE(place.picture, picture);
+        QCOMPARE(place.caption.top(), picture.bottom() + exporting::kCaptionGap);
+        QVERIFY(printable.contains(place.caption));
+        QCOMPARE(place.caption.center().x(), picture.center().x());
     }
 };
 
