@@ -207,6 +207,20 @@ private slots:
         QTest::newRow("scale with a WAV")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.wav", "--scale", "1"} << 2
             << "sinuvel: --scale does not apply to WAV files, which hold a sound\n" << -1 << 1;
+        // --format names the format of a name that names none; one whose
+        // extension names another is refused.
+        QTest::newRow("format of the name's own extension")
+            << QStringList{"--render", "polaire-2", "--output", "FILE", "--format", "PNG"} << 0 << "" << 13 << 1;
+        QTest::newRow("format against the extension")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "wav"} << 2
+            << "sinuvel: 'DIR/a.png' is not a WAV file's name; --format is for a name without an extension\n" << -1 << 1;
+        QTest::newRow("unknown format") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
+                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav is expected\n" << -1 << 1;
+        QTest::newRow("format without render") << QStringList{"--format", "wav"} << 2
+                                               << "sinuvel: --format goes only with --render\n" << -1 << 1;
+        QTest::newRow("scale with --format svg")
+            << QStringList{"--render", "polaire-2", "--output", "-", "--format", "svg", "--scale", "2"} << 2
+            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n" << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
                                       << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
         // Echoed as escapes: raw, the newline would split the message and
@@ -359,7 +373,7 @@ private slots:
 
     // "-" is standard output, as gnuplot and ImageMagick take it, and
     // /dev/stdout is written into rather than replaced: either way the bytes
-    // are those of the file a render writes.
+    // are those of the file a render writes, in any format --format names.
     void standardOutput_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -370,6 +384,10 @@ private slots:
                                             << QStringList{"parametrique-11", "x.png", "--scale", "3"};
         QTest::newRow("/dev/stdout") << QStringList{"--render", "polaire-9", "--output", "/dev/stdout"}
                                      << QStringList{"polaire-9", "x.png"};
+        QTest::newRow("- as a sound") << QStringList{"--render", "polaire-4", "--output", "-", "--format", "wav"}
+                                      << QStringList{"polaire-4", "x.wav"};
+        QTest::newRow("- as an SVG") << QStringList{"--render", "polaire-4", "--output", "-", "--format=svg"}
+                                     << QStringList{"polaire-4", "x.svg"};
     }
     void standardOutput()
     {

@@ -127,6 +127,22 @@
         <source>--scale does not apply to %1 files, which hold a sound</source>
         <translation>--scale ne s’applique pas aux fichiers %1, qui contiennent un son</translation>
     </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>the format of a FILE whose name has none, such as -: %1</source>
+        <translation>le format d’un FICHIER dont le nom n’en dit aucun, comme - : %1</translation>
+    </message>
+    <message>
+        <source>format %1: one of %2 is expected</source>
+        <translation>format %1 : l’un de %2 est attendu</translation>
+    </message>
+    <message>
+        <source>%1 is not a %2 file&apos;s name; --format is for a name without an extension</source>
+        <translation>%1 n’est pas un nom de fichier %2 ; --format est pour un nom sans extension</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>

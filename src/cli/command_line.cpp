@@ -97,7 +97,8 @@ public:
         const QCommandLineOption renderOption(QStringLiteral("render"), QString(), QStringLiteral("CURVE"));
         const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
         const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
-        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale};
+        const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
+        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption};
         // Those that make a command of their own and take no other option.
         const QList<QCommandLineOption> alone{help, version, list};
         QCommandLineParser parser;
@@ -154,7 +155,7 @@ public:
         if (parser.isSet(list))
             return List();
         if (parser.isSet(renderOption))
-            return Render(parser, output, scale, parser.value(renderOption));
+            return Render(parser, output, scale, formatOption, parser.value(renderOption));
         if (found.isEmpty())
             return std::nullopt; // "sinuvel --": no option, the window
         return Fail(kBadUsage, tr("%1 goes only with --render").arg(Dashed(found.first())));
@@ -179,6 +180,12 @@ private:
         return kDone;
     }
 
+    // "png, pdf, svg, wav": the extensions, as --format takes them.
+    static QString FormatNames()
+    {
+        return exporting::KnownExtensions().remove(u'.');
+    }
+
     static QString Quoted(const QString& text)
     {
         return tr("'%1'").arg(text);
@@ -195,7 +202,8 @@ private:
         const QString usage = tr("Usage:");
         const QString indent(usage.size(), u' ');
         return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
-               + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N]\n").arg(curve, file)
+               + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
+                              .arg(curve, file, tr("FORMAT"))
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
                + tr("Options:") + QLatin1Char('\n')
                + line(QStringLiteral("-h, --help"), tr("show this help"))
@@ -209,6 +217,8 @@ private:
                           .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
+               + line(QStringLiteral("--format ") + tr("FORMAT"),
+                      tr("the format of a FILE whose name has none, such as -: %1").arg(FormatNames()))
                + QLatin1Char('\n')
                + tr("Example: %1").arg(QStringLiteral("sinuvel --render polaire-2 --output polaire-2.png --scale 2"))
                + QLatin1Char('\n');
@@ -231,7 +241,7 @@ private:
     }
 
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
-                      const QCommandLineOption& scale, const QString& name)
+                      const QCommandLineOption& scale, const QCommandLineOption& formatOption, const QString& name)
     {
         const curves::Curve* curve = core::FindByName(name);
         if (!curve)
@@ -240,6 +250,19 @@ private:
         if (file.isEmpty())
             return Fail(kBadUsage, tr("--render needs --output %1").arg(tr("FILE")));
         const exporting::OutputFormat* format = exporting::FormatFor(file);
+        if (parser.isSet(formatOption)) {
+            // For a name that says no format, "-" above all; one whose
+            // extension names another is refused rather than mislabelled.
+            const QString named = parser.value(formatOption);
+            const exporting::OutputFormat* chosen = exporting::FormatNamed(named);
+            if (!chosen)
+                return Fail(kBadUsage, tr("format %1: one of %2 is expected")
+                                           .arg(Quoted(named), FormatNames()));
+            if (!exporting::ExtensionOf(file).isEmpty() && format != chosen)
+                return Fail(kBadUsage, tr("%1 is not a %2 file's name; --format is for a name without an extension")
+                                           .arg(Quoted(file), QLatin1String(chosen->name)));
+            format = chosen;
+        }
         if (!format)
             return Fail(kBadUsage, tr("%1: unknown extension .%2; the formats known are %3")
                                        .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));

@@ -20,15 +20,18 @@ QString ExtensionOf(const QString& fileName)
     return QFileInfo(fileName).suffix();
 }
 
+const OutputFormat* FormatNamed(const QString& name)
+{
+    for (const OutputFormat& format : kOutputFormats)
+        if (name.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
+            return &format;
+    return nullptr;
+}
+
 const OutputFormat* FormatFor(const QString& fileName)
 {
     const QString extension = ExtensionOf(fileName);
-    if (extension.isEmpty())
-        return &kOutputFormats.front();
-    for (const OutputFormat& format : kOutputFormats)
-        if (extension.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
-            return &format;
-    return nullptr;
+    return extension.isEmpty() ? &kOutputFormats.front() : FormatNamed(extension);
 }
 
 QString KnownExtensions()

@@ -28,6 +28,10 @@ extern const std::array<OutputFormat, 4> kOutputFormats;
 // without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.
 const OutputFormat* FormatFor(const QString& fileName);
 
+// The format of that name, its extension without the dot, ignoring case
+// ("wav", "PNG"), or nullptr.
+const OutputFormat* FormatNamed(const QString& name);
+
 // The file's extension as typed ("JPG"), empty for none.
 QString ExtensionOf(const QString& fileName);
 
