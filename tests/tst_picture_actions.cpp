@@ -38,6 +38,14 @@ QByteArray Contents(const QString& file)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file holding the bytes: beside the one saved into, or where a folder
+// was to be.
+bool Make(const QString& file, const QByteArray& bytes)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 // What a tool of poppler's says of a file, or nothing if it fails.
 std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
 {
@@ -164,12 +172,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QFile regular(dir.filePath("regular"));
-        QVERIFY(regular.open(QIODevice::WriteOnly));
-        regular.close();
-        QFile oldFile(dir.filePath("old.png"));
-        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("old picture") == 11);
-        oldFile.close();
+        QVERIFY(Make(dir.filePath("regular"), {}) && Make(dir.filePath("old.png"), "old picture"));
         const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
         window_->Pictures().SetFileQuestion([&file](QWidget*, const QString&) { return file; });
         QString report;
@@ -319,9 +322,7 @@ private slots:
         if (QStandardPaths::findExecutable("pdftocairo").isEmpty())
             QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
-        QFile regular(dir.filePath("regular"));
-        QVERIFY(regular.open(QIODevice::WriteOnly));
-        regular.close();
+        QVERIFY(Make(dir.filePath("regular"), {}));
         const QString pdf = dir.filePath(outcome == QLatin1String("failed") ? "regular/printed.pdf" : "printed.pdf");
         QString docName;
         window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
@@ -402,12 +403,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QFile regular(dir.filePath("regular"));
-        QVERIFY(regular.open(QIODevice::WriteOnly));
-        regular.close();
-        QFile oldFile(dir.filePath("old.pdf"));
-        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write("%PDF-1.4 old") == 12);
-        oldFile.close();
+        QVERIFY(Make(dir.filePath("regular"), {}) && Make(dir.filePath("old.pdf"), "%PDF-1.4 old"));
         const QString pdf = dir.filePath(name);
         window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
