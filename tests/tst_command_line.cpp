@@ -278,7 +278,7 @@ private slots:
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
         const QString usage = "Usage: sinuvel\n"
                               "       sinuvel --help | --version | --list\n"
-                              "       sinuvel --render CURVE --output FILE [--scale N]\n";
+                              "       sinuvel --render CURVE --output FILE [--scale N] [--format FORMAT]\n";
         QTest::newRow("--help") << "--help" << usage;
         QTest::newRow("-h") << "-h" << usage;
         QTest::newRow("--list") << "--list" << "parametrique-1    F1         Parametric curve 1: x = cos t";
