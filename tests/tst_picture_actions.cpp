@@ -24,7 +24,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -89,6 +91,22 @@ class TestPictureActions : public WindowTest {
 
     // The settings the program keeps, in a folder of the test's own.
     QTemporaryDir config_;
+
+    // Saves into `file`, runs `between`, then asks again and cancels: what
+    // each save proposed.
+    QStringList ProposedAfterSaving(const QString& file, const std::function<void()>& between = [] {})
+    {
+        QStringList proposed;
+        QString answer = file;
+        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& asked) {
+            proposed << asked;
+            return std::exchange(answer, QString());
+        });
+        window_->Pictures().Save();
+        between();
+        window_->Pictures().Save();
+        return proposed;
+    }
 
 private slots:
     void initTestCase()
@@ -219,15 +237,8 @@ private slots:
     {
         ForgetSettings();
         QTemporaryDir dir;
-        QStringList proposed;
-        QString answer = dir.filePath("chosen.png");
-        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
-            proposed << file;
-            return std::exchange(answer, QString());
-        });
-        window_->Pictures().Save();
-        window_->RunCommand(kPolarNine);
-        window_->Pictures().Save();
+        const QStringList proposed =
+            ProposedAfterSaving(dir.filePath("chosen.png"), [this] { window_->RunCommand(kPolarNine); });
         QCOMPARE(proposed.value(1), dir.filePath("sinuvel-polaire-9.png"));
         QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).sync();
         QVERIFY2(Contents(config_.filePath("sinuvel/sinuvel.conf")).contains(dir.path().toUtf8()),
@@ -253,14 +264,7 @@ private slots:
         QVERIFY(fifo ? ::mkfifo(QFile::encodeName(conf).constData(), 0600) == 0 : QDir().mkdir(conf));
         const auto removed = qScopeGuard([&] { fifo ? QFile::remove(conf) : QDir().rmdir(conf); });
         QTemporaryDir dir;
-        QStringList proposed;
-        QString answer = dir.filePath("chosen.png");
-        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
-            proposed << file;
-            return std::exchange(answer, QString());
-        });
-        window_->Pictures().Save();
-        window_->Pictures().Save();
+        const QStringList proposed = ProposedAfterSaving(dir.filePath("chosen.png"));
         QVERIFY(QFileInfo(dir.filePath("chosen.png")).isFile());
         QVERIFY2(!proposed.value(1).startsWith(dir.path()), qPrintable(proposed.value(1)));
         QCOMPARE(QFileInfo(conf).isDir(), !fifo);
@@ -283,14 +287,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext&, const QString& text) { said << text; });
         QTemporaryDir dir;
-        QStringList proposed;
-        QString answer = dir.filePath("chosen.png");
-        window_->Pictures().SetFileQuestion([&](QWidget*, const QString& file) {
-            proposed << file;
-            return std::exchange(answer, QString());
-        });
-        window_->Pictures().Save();
-        window_->Pictures().Save();
+        const QStringList proposed = ProposedAfterSaving(dir.filePath("chosen.png"));
         qInstallMessageHandler(previous);
         QCOMPARE(said, QStringList());
         QVERIFY(QFileInfo(dir.filePath("chosen.png")).isFile());

@@ -326,6 +326,10 @@
         <source>the sound server stopped it (%1)</source>
         <translation>le serveur de son l’a arrêté (%1)</translation>
     </message>
+    <message>
+        <source>The curve&apos;s sound</source>
+        <translation>Le son de la courbe</translation>
+    </message>
 </context>
 <context>
     <name>commands</name>

@@ -146,25 +146,21 @@ EMSCRIPTEN_KEEPALIVE const char* sinuvel_svg(const char* title)
     return Bytes().data();
 }
 
-// Curve i's sound as a WAV file (its size is sinuvel_bytes_size()), or
-// nullptr when its sweep faults.
+// Curve i's sound as a WAV file (its size is sinuvel_bytes_size()): of the
+// pixels plotted before a fault, where its sweep faults, as its drawing.
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_wav(int i)
 {
-    std::vector<curves::Pixel> pixels;
-    if (Checked([&] { pixels = curves::SweepPixels(At(i)); }))
-        return nullptr;
-    Bytes() = curves::WavFile(curves::SoundOf(pixels));
+    Bytes() = curves::WavFile(curves::SoundOf(curves::SweepPixels(At(i))));
     return Bytes().data();
 }
 
 EMSCRIPTEN_KEEPALIVE int sinuvel_bytes_size() { return int(Bytes().size()); }
 
 // Every pixel curve i's sweep plots, x then y, as int32; their number is
-// sinuvel_sweep_count(), 0 when the sweep faults.
+// sinuvel_sweep_count(); those before a fault, where the sweep faults.
 EMSCRIPTEN_KEEPALIVE const curves::Pixel* sinuvel_sweep(int i)
 {
-    if (Checked([&] { Swept() = curves::SweepPixels(At(i)); }))
-        Swept().clear();
+    Swept() = curves::SweepPixels(At(i));
     return Swept().data();
 }
 

@@ -212,8 +212,6 @@
 
         function playSound() {
             const wav = wasm._sinuvel_wav(shown.index);
-            if (!wav)
-                return;
             if (!window.AudioContext) {
                 fault.textContent = say(PAGE_TEXTS.noSound);
                 return;
@@ -246,11 +244,7 @@
         const downloadPng = () => png().then((blob) => download('png', blob));
         const downloadSvg = () => download('svg', new Blob([svg(shown.title)], { type: 'image/svg+xml' }));
         const toggleSound = () => (playing ? stopSound() : playSound());
-        function downloadSound() {
-            const wav = wasm._sinuvel_wav(shown.index);
-            if (wav)
-                download('wav', new Blob([bytes(wav)], { type: 'audio/wav' }));
-        }
+        const downloadSound = () => download('wav', new Blob([bytes(wasm._sinuvel_wav(shown.index))], { type: 'audio/wav' }));
 
         // What each of the program's commands does here; the page has no
         // exit. The table (its keys, its order) is the program's own.

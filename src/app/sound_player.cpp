@@ -102,11 +102,14 @@ void SoundPlayer::Run(const curves::Curve* curve, unsigned generation)
         return;
     }
     const std::vector<std::int16_t> samples = curves::SoundOf(curves::SweepPixels(*curve));
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, std::uint32_t(curves::kSoundRate), std::uint8_t(curves::kSoundChannels)};
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16LE, std::uint32_t(curves::kSoundRate),
+                                      std::uint8_t(curves::kSoundChannels)};
     const pa_buffer_attr buffer{std::uint32_t(-1), kBufferBytes, std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1)};
+    // The stream's name, as the desktop's sound settings list it.
+    const QByteArray streamName = tr("The curve's sound").toUtf8();
     int error = 0;
-    pa_simple* stream = pulse.simpleNew(nullptr, "Sinuvel", PA_STREAM_PLAYBACK, nullptr, "The curve's sound", &spec,
-                                        nullptr, &buffer, &error);
+    pa_simple* stream = pulse.simpleNew(nullptr, "Sinuvel", PA_STREAM_PLAYBACK, nullptr, streamName.constData(),
+                                        &sampleFormat, nullptr, &buffer, &error);
     if (!stream) {
         Report(generation, tr("no sound server answers (%1)").arg(QString::fromLocal8Bit(pulse.strerror(error))));
         return;

@@ -9,7 +9,7 @@ namespace curves {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kPi = kTwoPi / 2;
 constexpr double kHalfPi = kPi / 2;
 constexpr double kLn2 = 0.6931471805599453;
 
