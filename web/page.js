@@ -45,7 +45,9 @@
         headings.forEach((heading, i) => put(heading, labels[i]));
         buttons.forEach((b, i) => put(b, places[i]));
     }
-    const kHeadings = { cartesian: 'Equations carthésiennes', polar: 'Equations polaires' };
+    // A button is named by its group's two-line heading, as in the window.
+    const headingLines = [...panel.querySelectorAll('.heading')].map((line) => line.textContent);
+    const kHeadings = { cartesian: headingLines.slice(0, 2).join(' '), polar: headingLines.slice(2).join(' ') };
 
     // The language as the program chooses it: the first of the user's
     // languages that it ships, else English; numbers as that language writes
