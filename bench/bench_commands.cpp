@@ -37,7 +37,7 @@ constexpr double kShortestMeasurementUs = 2000;
 
 Figures Measure(const curves::Curve& c, int pairs)
 {
-    render::PlotCanvas canvas(core::kSurfaceSize);
+    render::PlotCanvas canvas(qtlayer::kSurfaceSize);
     std::vector<curves::Pixel> pixels = bench::PixelBuffer();
     const auto command = [&] { bench::Command(canvas, c); };
     const auto floor = [&] { bench::Floor(c, pixels); };

@@ -37,7 +37,7 @@ void Region(const std::string& name, F&& work)
 
 void Count()
 {
-    render::PlotCanvas canvas(core::kSurfaceSize);
+    render::PlotCanvas canvas(qtlayer::kSurfaceSize);
     std::vector<curves::Pixel> pixels = bench::PixelBuffer();
     for (const curves::Curve& c : curves::kCatalogue) {
         const std::string name = bench::Name(c);

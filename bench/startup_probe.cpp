@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     FirstPaint probe(mode);
     if (mode == "bare" || mode == "label") {
         QWidget window;
-        window.setFixedSize(core::layout::kClientSize);
+        window.setFixedSize(qtlayer::layout::kClientSize);
         std::optional<QLabel> label;
         if (mode == "label")
             label.emplace(QStringLiteral("Equations"), &window);

@@ -39,7 +39,7 @@ inline void Command(render::PlotCanvas& canvas, const curves::Curve& c)
 inline void Floor(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
 {
     curves::Pixel* out = pixels.data();
-    curves::SweepCurve(c, curves::GeometryFor(c, core::kSurfaceSize.width(), core::kSurfaceSize.height()),
+    curves::SweepCurve(c, curves::GeometryFor(c, qtlayer::kSurfaceSize.width(), qtlayer::kSurfaceSize.height()),
                        [&out](curves::Pixel p) { *out++ = p; });
     Escape(pixels.data());
 }
@@ -51,7 +51,7 @@ inline std::int64_t BareArithmetic(const curves::Curve& c)
 {
     std::int64_t sum = 0;
     curves::SweepCurve<curves::FaultCheck::Off>(
-        c, curves::GeometryFor(c, core::kSurfaceSize.width(), core::kSurfaceSize.height()),
+        c, curves::GeometryFor(c, qtlayer::kSurfaceSize.width(), qtlayer::kSurfaceSize.height()),
         [&sum](curves::Pixel p) {
             sum += p.x;
             sum += p.y;

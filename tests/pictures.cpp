@@ -20,7 +20,7 @@ const curves::Curve kFaultingCurve = {{curves::Family::Cartesian, 0}, 1, curves:
 
 QImage CreamSurface()
 {
-    QImage image(core::kSurfaceSize, QImage::Format_RGB32);
+    QImage image(qtlayer::kSurfaceSize, QImage::Format_RGB32);
     image.fill(qRgb(255, 251, 240));
     return image;
 }

@@ -9,7 +9,7 @@
 
 void WindowTest::initTestCase()
 {
-    core::language::Install();
+    qtlayer::language::Install();
 }
 
 void WindowTest::init()

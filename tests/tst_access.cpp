@@ -19,7 +19,7 @@ constexpr int kPolarNine = 20;
 
 QString TextOfButton(int index)
 {
-    return core::Text(CurveOfButton(index));
+    return qtlayer::Text(CurveOfButton(index));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ private slots:
             QCOMPARE(button->accessibleDescription(), button->toolTip());
             tips.insert(button->toolTip());
         }
-        QCOMPARE(tips.size(), core::layout::kButtonCount);
+        QCOMPARE(tips.size(), qtlayer::layout::kButtonCount);
     }
 
     void surfaceIsAnImageNamedByItsCurve()
@@ -128,7 +128,7 @@ private slots:
                  QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
         if (button == 21)
             return;
-        const QString title = core::Title(CurveOfButton(button));
+        const QString title = qtlayer::Title(CurveOfButton(button));
         const QString description = face->text(QAccessible::Description);
         QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
         window_->RunCommand(kPolarNine);
@@ -149,7 +149,7 @@ private slots:
                 notification = window->child(i);
         QVERIFY(notification);
         QVERIFY(!notification->state().invisible);
-        QCOMPARE(notification->text(QAccessible::Name), core::Title(CurveOfButton(2)));
+        QCOMPARE(notification->text(QAccessible::Name), qtlayer::Title(CurveOfButton(2)));
     }
 
     // The keypad's arrows are a screen reader's review keys: they draw
@@ -215,7 +215,7 @@ private slots:
         QTest::keyClick(window_.get(), Qt::Key(key));
         QCOMPARE(int(curves::IndexOf(window_->Shown())), to);
         QCOMPARE(Picture(), ExpectedForButton(to));
-        QCOMPARE(window_->Img1->accessibleName(), core::Title(CurveOfButton(to)));
+        QCOMPARE(window_->Img1->accessibleName(), qtlayer::Title(CurveOfButton(to)));
     }
 
     // Escape stops a sound; with none playing, it does nothing.

@@ -305,8 +305,8 @@ private slots:
             const curves::Curve& curve = CurveOfButton(i);
             const QStringList fields = lines[i].split(QLatin1String("  "), Qt::SkipEmptyParts);
             QCOMPARE(fields.value(0).trimmed(), QString::fromLatin1(curve.name));
-            QCOMPARE(fields.value(1).trimmed(), QKeySequence(core::KeyOf(curve.key)).toString(QKeySequence::PortableText));
-            QVERIFY(lines[i].endsWith(core::Text(curve)));
+            QCOMPARE(fields.value(1).trimmed(), QKeySequence(qtlayer::KeyOf(curve.key)).toString(QKeySequence::PortableText));
+            QVERIFY(lines[i].endsWith(qtlayer::Text(curve)));
         }
     }
 

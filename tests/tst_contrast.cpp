@@ -24,9 +24,9 @@ private slots:
         QFETCH(uint, a);
         QFETCH(uint, b);
         QFETCH(double, ratio);
-        const double measured = core::contrast::Ratio(a, b);
+        const double measured = qtlayer::contrast::Ratio(a, b);
         QVERIFY2(qAbs(measured - ratio) < 0.01, qPrintable(QString::number(measured)));
-        QCOMPARE(core::contrast::Ratio(b, a), measured);
+        QCOMPARE(qtlayer::contrast::Ratio(b, a), measured);
     }
 };
 

@@ -214,7 +214,7 @@ private slots:
     {
         QFETCH(int, entry);
         QFETCH(QString, text);
-        QCOMPARE(core::Text(kCatalogue[entry]), text);
+        QCOMPARE(qtlayer::Text(kCatalogue[entry]), text);
     }
 
     void namesKeysAndTextsAreDistinct()
@@ -223,18 +223,18 @@ private slots:
         QSet<int> keys;
         for (const Curve& curve : kCatalogue) {
             const QString name = QString::fromLatin1(curve.name);
-            QVERIFY(!name.isEmpty() && core::KeyOf(curve.key).key() != Qt::Key_unknown);
+            QVERIFY(!name.isEmpty() && qtlayer::KeyOf(curve.key).key() != Qt::Key_unknown);
             names.insert(name);
-            keys.insert(core::KeyOf(curve.key).toCombined());
-            texts.insert(core::Text(curve));
-            QCOMPARE(core::FindByName(name), &curve);
+            keys.insert(qtlayer::KeyOf(curve.key).toCombined());
+            texts.insert(qtlayer::Text(curve));
+            QCOMPARE(qtlayer::FindByName(name), &curve);
         }
         QCOMPARE(names.size(), int(kCurveCount));
         QCOMPARE(keys.size(), int(kCurveCount));
         QCOMPARE(texts.size(), int(kCurveCount));
-        QCOMPARE(core::FindByName(QStringLiteral("polaire-10")), nullptr);
-        QCOMPARE(core::FindByName(QString()), nullptr);
-        QCOMPARE(core::FindByName(QStringLiteral("polaire-2\u0301")), nullptr);
+        QCOMPARE(qtlayer::FindByName(QStringLiteral("polaire-10")), nullptr);
+        QCOMPARE(qtlayer::FindByName(QString()), nullptr);
+        QCOMPARE(qtlayer::FindByName(QStringLiteral("polaire-2\u0301")), nullptr);
     }
 
     void toPixel_data()

@@ -165,7 +165,7 @@ class TestEndToEnd : public QObject {
 
     QImage SurfaceOnScreen()
     {
-        return Screen().copy(QRect(client_ + surface_, core::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
+        return Screen().copy(QRect(client_ + surface_, qtlayer::kSurfaceSize)).convertToFormat(QImage::Format_RGB32);
     }
 
     void Pointer(const QStringList& actions)
@@ -203,14 +203,14 @@ class TestEndToEnd : public QObject {
         }
 
         const QList<QByteArray> probe = Run(QStringLiteral(E2E_PROBE), {}).split('\n');
-        QVERIFY(probe.size() > core::layout::kButtonCount);
+        QVERIFY(probe.size() > qtlayer::layout::kButtonCount);
         const auto point = [](const QByteArray& line) {
             const QList<QByteArray> xy = line.split(' ');
             return QPoint(xy.value(0).toInt(), xy.value(1).toInt());
         };
         surface_ = point(probe[0]);
         buttons_.clear();
-        for (int i = 1; i <= core::layout::kButtonCount; ++i)
+        for (int i = 1; i <= qtlayer::layout::kButtonCount; ++i)
             buttons_ << point(probe[i]);
 
         for (const QString& pair : extra)
@@ -233,7 +233,7 @@ class TestEndToEnd : public QObject {
 
     // Whether the surface comes to show `expected`, in the part of it given
     // (in the surface's own coordinates), all of it unless said.
-    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), core::kSurfaceSize))
+    bool Shows(const QImage& expected, const QRect& part = QRect(QPoint(0, 0), qtlayer::kSurfaceSize))
     {
         return WaitFor([&] { return SurfaceOnScreen().copy(part) == expected.copy(part); });
     }
@@ -299,12 +299,12 @@ private slots:
         QCOMPARE(extents.size(), 4);
         const QPoint frame = client_ - QPoint(extents[0].trimmed().toInt(), extents[2].trimmed().toInt());
         const QRect whole(QPoint(0, 0), screen);
-        QCOMPARE(frame, core::layout::WindowCorner({{whole, whole.adjusted(0, dock, 0, 0)}}, 0));
+        QCOMPARE(frame, qtlayer::layout::WindowCorner({{whole, whole.adjusted(0, dock, 0, 0)}}, 0));
         QVERIFY(frame.y() >= dock);
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
-        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, core::kSurfaceSize))
+        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, qtlayer::kSurfaceSize))
                                   .translated(-(client_ + surface_));
         QVERIFY2(Shows(ExpectedPolar(2), visible), "start-up picture");
 

@@ -67,7 +67,7 @@ class TestExport : public QObject {
             QLatin1String(extension)));
         QString error;
         // A file that could not be written fails the test that asked for it.
-        if (!exporting::Save(Format(extension), {render::Picture(curve), scale, core::Title(curve)}, file, &error))
+        if (!exporting::Save(Format(extension), {render::Picture(curve), scale, qtlayer::Title(curve)}, file, &error))
             QTest::qFail(qPrintable(QStringLiteral("%1: %2").arg(file, error)), __FILE__, __LINE__);
         return file;
     }
@@ -175,7 +175,7 @@ private slots:
         const curves::Curve& curve = CurveOfButton(15);
         const QString pdf = Saved(curve, "pdf");
         const QString info = QString::fromUtf8(Tool("pdfinfo", {pdf}).value_or(QByteArray()));
-        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(core::Title(curve)) + "\n")),
+        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(qtlayer::Title(curve)) + "\n")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Page size:       525 x 525 pts")), qPrintable(info));
@@ -194,7 +194,7 @@ private slots:
         QCOMPARE(root.value("shape-rendering"), QStringLiteral("crispEdges"));
         QVERIFY(xml.readNextStartElement());
         QCOMPARE(xml.name(), QStringLiteral("title"));
-        QCOMPARE(xml.readElementText(), core::Title(curve));
+        QCOMPARE(xml.readElementText(), qtlayer::Title(curve));
         // Every shape says it has no outline: a renderer that strokes by
         // default (ImageMagick's own) would otherwise draw one.
         int shapes = 0;
@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("curve at scale 3") << render::Picture(CurveOfButton(0)) << 3 << true;
         QTest::newRow("one colour") << CreamSurface() << 1 << true;
         QTest::newRow("three colours") << three << 1 << false;
-        render::PlotCanvas fresh(core::kSurfaceSize);
+        render::PlotCanvas fresh(qtlayer::kSurfaceSize);
         render::PointBatch(fresh, clCream).Add(3, 4);
         QTest::newRow("a new canvas, black, with one point") << fresh.Picture() << 1 << true;
     }

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-Q_DECLARE_METATYPE(std::vector<core::layout::Screen>)
+Q_DECLARE_METATYPE(std::vector<qtlayer::layout::Screen>)
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr Measured kDejaVuSans[] = {
     {18, {119, 28}, {169, 28}, {95, 28}}, {19, {124, 30}, {176, 30}, {99, 30}}, {20, {134, 32}, {190, 32}, {107, 32}},
 };
 
-core::layout::LabelSizes DejaVuSans(int pointSize)
+qtlayer::layout::LabelSizes DejaVuSans(int pointSize)
 {
     for (const Measured& m : kDejaVuSans)
         if (m.pointSize == pointSize)
@@ -55,13 +55,13 @@ private slots:
     {
         QFETCH(QRect, desktop);
         QFETCH(QPoint, corner);
-        QCOMPARE(core::layout::DesktopCentre(desktop), corner);
+        QCOMPARE(qtlayer::layout::DesktopCentre(desktop), corner);
     }
 
     // Screens as {geometry, available area}; the primary one by index.
     void windowCorner_data()
     {
-        using Screens = std::vector<core::layout::Screen>;
+        using Screens = std::vector<qtlayer::layout::Screen>;
         QTest::addColumn<Screens>("screens");
         QTest::addColumn<int>("primary");
         QTest::addColumn<QPoint>("corner");
@@ -99,10 +99,10 @@ private slots:
     }
     void windowCorner()
     {
-        QFETCH(std::vector<core::layout::Screen>, screens);
+        QFETCH(std::vector<qtlayer::layout::Screen>, screens);
         QFETCH(int, primary);
         QFETCH(QPoint, corner);
-        QCOMPARE(core::layout::WindowCorner(screens, std::size_t(primary)), corner);
+        QCOMPARE(qtlayer::layout::WindowCorner(screens, std::size_t(primary)), corner);
     }
 
     // The desktop's font is kept while the panel fits, else made smaller a
@@ -121,9 +121,9 @@ private slots:
     {
         QFETCH(int, desktop);
         QFETCH(int, headings);
-        QCOMPARE(core::layout::HeadingPointSize(desktop, DejaVuSans, kPanel), headings);
-        const core::layout::PanelLayout kept = core::layout::LayOutPanel(DejaVuSans(headings), kPanel.width());
-        QVERIFY(core::layout::Fits(kept, kPanel));
+        QCOMPARE(qtlayer::layout::HeadingPointSize(desktop, DejaVuSans, kPanel), headings);
+        const qtlayer::layout::PanelLayout kept = qtlayer::layout::LayOutPanel(DejaVuSans(headings), kPanel.width());
+        QVERIFY(qtlayer::layout::Fits(kept, kPanel));
         QCOMPARE(kept.buttons[21], QRect(638, 19, 56, 22));
     }
 
@@ -133,28 +133,28 @@ private slots:
     void largeFontsDoNotFit()
     {
         for (int pointSize : {14, 16, 20})
-            QVERIFY(!core::layout::Fits(core::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
-        const core::layout::PanelLayout at16 = core::layout::LayOutPanel(DejaVuSans(16), kPanel.width());
+            QVERIFY(!qtlayer::layout::Fits(qtlayer::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
+        const qtlayer::layout::PanelLayout at16 = qtlayer::layout::LayOutPanel(DejaVuSans(16), kPanel.width());
         QVERIFY(at16.buttons[20].intersects(at16.buttons[21]));
     }
 
     // With the label sizes the designer saw, the panel is the designed one.
     void panelWithDesignedLabels()
     {
-        const core::layout::PanelLayout placed = core::layout::LayOutPanel(
+        const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(
             {QSize(72, 15), QSize(52, 15), QSize(52, 15), QSize(41, 15)}, 704);
         const std::array<QRect, 4> labels = {QRect(34, 32, 72, 15), QRect(34, 10, 52, 15),
                                              QRect(322, 10, 52, 15), QRect(322, 31, 41, 15)};
         QCOMPARE(placed.labels, labels);
 
-        const std::array<QPoint, core::layout::kButtonCount> corners = {{
+        const std::array<QPoint, qtlayer::layout::kButtonCount> corners = {{
             {114, 6}, {144, 6}, {174, 6}, {204, 6}, {234, 6}, {264, 6},
             {114, 32}, {144, 32}, {174, 32}, {204, 32}, {234, 32}, {264, 32},
             {390, 6}, {420, 6}, {450, 6}, {480, 6},
             {390, 32}, {420, 32}, {450, 32}, {480, 32},
             {510, 19}, {638, 19},
         }};
-        for (int i = 0; i < core::layout::kButtonCount; ++i) {
+        for (int i = 0; i < qtlayer::layout::kButtonCount; ++i) {
             const QSize size = i == 21 ? QSize(56, 22) : QSize(26, 22);
             QCOMPARE(placed.buttons[i], QRect(corners[i], size));
         }

@@ -64,9 +64,9 @@ class TestPanel : public WindowTest {
     }
 
     // The panel's controls as they were placed.
-    core::layout::PanelLayout Placed() const
+    qtlayer::layout::PanelLayout Placed() const
     {
-        core::layout::PanelLayout placed;
+        qtlayer::layout::PanelLayout placed;
         for (std::size_t i = 0; i < placed.labels.size(); ++i)
             placed.labels[i] = Headings()[i]->geometry();
         for (std::size_t i = 0; i < placed.buttons.size(); ++i)
@@ -106,7 +106,7 @@ private slots:
         for (QLabel* label : Headings()) {
             const QColor shown = label->palette().color(QPalette::WindowText);
             QCOMPARE(shown, headings);
-            QVERIFY(core::contrast::Ratio(shown.rgb(), panel) >= core::contrast::kReadable);
+            QVERIFY(qtlayer::contrast::Ratio(shown.rgb(), panel) >= qtlayer::contrast::kReadable);
         }
     }
 
@@ -120,7 +120,7 @@ private slots:
         QApplication::setFont(large);
         Remake();
         QApplication::setFont(before);
-        QVERIFY(core::layout::Fits(Placed(), window_->Pa1->size()));
+        QVERIFY(qtlayer::layout::Fits(Placed(), window_->Pa1->size()));
         QVERIFY(window_->Label1->font().pointSize() < 16);
         QCOMPARE(Button(kExit)->geometry(), QRect(638, 19, 56, 22));
     }
@@ -129,7 +129,7 @@ private slots:
     void defaultFontKept()
     {
         QCOMPARE(window_->Label1->font(), QApplication::font(window_->Label1));
-        QVERIFY(core::layout::Fits(Placed(), window_->Pa1->size()));
+        QVERIFY(qtlayer::layout::Fits(Placed(), window_->Pa1->size()));
     }
 
     void panel()

@@ -335,7 +335,7 @@ private slots:
 
         QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
 
-        QCOMPARE(docName, core::Title(CurveOfButton(15)));
+        QCOMPARE(docName, qtlayer::Title(CurveOfButton(15)));
         QCOMPARE(Picture(), ExpectedPolar(4));
         if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("failed")) {
             QVERIFY(!QFile::exists(pdf));
@@ -358,7 +358,7 @@ private slots:
         const QString images = Poppler("pdfimages", {"-list", pdf}).value_or(QString());
         QCOMPARE(images.count(u'\n'), 2); // the heading lines, no image
         const QString text = Poppler("pdftotext", {pdf, "-"}).value_or(QString()).simplified();
-        QVERIFY2(text.contains(core::Text(CurveOfButton(15)).simplified()), qPrintable(text));
+        QVERIFY2(text.contains(qtlayer::Text(CurveOfButton(15)).simplified()), qPrintable(text));
 
         // Drawn at 96 dpi, the cream square is the picture.
         QVERIFY(Poppler("pdftocairo", {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf,

@@ -41,8 +41,8 @@ class TestRender : public QObject {
 private slots:
     void newCanvasIsBlack()
     {
-        const render::PlotCanvas canvas(core::kSurfaceSize);
-        QImage black(core::kSurfaceSize, QImage::Format_RGB32);
+        const render::PlotCanvas canvas(qtlayer::kSurfaceSize);
+        QImage black(qtlayer::kSurfaceSize, QImage::Format_RGB32);
         black.fill(qRgb(0, 0, 0));
         QCOMPARE(canvas.Picture(), black);
     }
@@ -60,7 +60,7 @@ private slots:
     void clearRemovesEveryPointSet()
     {
         QFETCH(QRect, drawn);
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Clear(canvas);
         for (int y = drawn.top(); y <= drawn.bottom(); ++y)
             for (int x = drawn.left(); x <= drawn.right(); ++x)
@@ -81,7 +81,7 @@ private slots:
     void pixelsOutsideAreIgnored()
     {
         QFETCH(QPoint, point);
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Clear(canvas);
         SetPixel(canvas, point.x(), point.y(), clBlack);
         QCOMPARE(canvas.Picture(), CreamSurface());
@@ -89,7 +89,7 @@ private slots:
 
     void pixelSetsExactlyOnePixel()
     {
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Clear(canvas);
         SetPixel(canvas, 699, 0, clBlack);
         QImage expected = CreamSurface();
@@ -101,7 +101,7 @@ private slots:
     // into the canvas's own memory, not into the copy's.
     void copyTakenBeforeADrawingKeepsItsPicture()
     {
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         const QImage copy = canvas.Picture();
         render::Draw(canvas, CurveOfButton(20));
@@ -113,7 +113,7 @@ private slots:
     // keeps the picture it was given while the drawing goes on.
     void copyTakenFromTheChangeCallbackKeepsItsPicture()
     {
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(0));
         render::Clear(canvas);
         QImage copy;
@@ -134,7 +134,7 @@ private slots:
     // after it has shown it.
     void changeIsReportedOnceUntilShown()
     {
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         int calls = 0;
         canvas.SetChangeCallback([&calls] { ++calls; });
         render::Draw(canvas, CurveOfButton(13));
@@ -155,7 +155,7 @@ private slots:
     void drawEveryCurve()
     {
         QFETCH(int, index);
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         render::Draw(canvas, CurveOfButton(curves::kCatalogue.size() - 1)); // polar 9 scatters everywhere
         const curves::SurfaceGeometry g = render::Draw(canvas, CurveOfButton(index));
         QCOMPARE(g.Scale, CurveOfButton(index).scale);
@@ -165,7 +165,7 @@ private slots:
     // A fault ends the drawing with the points before it plotted.
     void faultKeepsThePointsBeforeIt()
     {
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         QVERIFY_THROWS_EXCEPTION(curves::FloatingPointError, render::Draw(canvas, kFaultingCurve));
         QImage partial = CreamSurface();
         for (int x = 1; x <= kPointsBeforeFault; ++x)
@@ -185,7 +185,7 @@ private slots:
     {
         QFETCH(double, x);
         farYAtX = x;
-        render::PlotCanvas canvas(core::kSurfaceSize);
+        render::PlotCanvas canvas(qtlayer::kSurfaceSize);
         QString raised;
         try {
             render::Draw(canvas, kFarYCurve);

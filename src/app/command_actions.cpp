@@ -26,7 +26,7 @@ constexpr std::array<std::pair<Kind, QKeySequence::StandardKey>, 4> kStandardKey
 
 QList<QKeySequence> KeysOf(const curves::Command& command)
 {
-    QList<QKeySequence> keys{QKeySequence(core::KeyOf(curves::KeyOf(command)))};
+    QList<QKeySequence> keys{QKeySequence(qtlayer::KeyOf(curves::KeyOf(command)))};
     for (const auto& [kind, standard] : kStandardKeys) {
         if (kind != command.kind)
             continue;
@@ -39,7 +39,7 @@ QList<QKeySequence> KeysOf(const curves::Command& command)
 
 QAction* AddCommandAction(QWidget* owner, const curves::Command& command, const std::function<void()>& run)
 {
-    auto* action = new QAction(core::Title(command), owner);
+    auto* action = new QAction(qtlayer::Title(command), owner);
     action->setShortcuts(KeysOf(command));
     QObject::connect(action, &QAction::triggered, owner, run);
     owner->addAction(action);

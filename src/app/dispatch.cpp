@@ -39,7 +39,7 @@ void Dispatch(const std::function<void()>& handler) noexcept
     try {
         handler();
     } catch (const curves::FloatingPointError& fault) {
-        ShowErrorDialog(core::Message(fault));
+        ShowErrorDialog(qtlayer::Message(fault));
     } catch (const std::exception& e) {
         ShowErrorDialog(QString::fromLocal8Bit(e.what()));
     } catch (...) {

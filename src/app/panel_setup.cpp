@@ -46,7 +46,7 @@ QString WithKey(const QString& text, const QKeySequence& key)
 void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
 {
     for (QLabel* label : labels) {
-        if (core::contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < core::contrast::kReadable) {
+        if (qtlayer::contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < qtlayer::contrast::kReadable) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
             label->setPalette(palette);
@@ -56,7 +56,7 @@ void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
 
 // A large desktop font would push the buttons into one another: the headings
 // then step down until every control has its room.
-core::layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel)
+qtlayer::layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize panel)
 {
     const auto measure = [&labels](int pointSize) {
         for (QLabel* label : labels) {
@@ -67,21 +67,21 @@ core::layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QSize
             }
             label->adjustSize();
         }
-        return core::layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
+        return qtlayer::layout::LabelSizes{labels[0]->size(), labels[1]->size(), labels[2]->size(), labels[3]->size()};
     };
     const int desktopPointSize = labels[0]->font().pointSize();
     // A font set in pixels rather than points is left as it is.
-    return measure(desktopPointSize > 0 ? core::layout::HeadingPointSize(desktopPointSize, measure, panel)
+    return measure(desktopPointSize > 0 ? qtlayer::layout::HeadingPointSize(desktopPointSize, measure, panel)
                                         : desktopPointSize);
 }
 
 } // namespace
 
-void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::kButtonCount>& buttons)
+void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, qtlayer::layout::kButtonCount>& buttons)
 {
     const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
     MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
-    const core::layout::PanelLayout placed = core::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
+    const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setGeometry(placed.labels[i]);
 
@@ -95,12 +95,12 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::
         // The curves' buttons in panel order, then "Sortie".
         const curves::Command& command = i < curves::kCurveCount ? curves::CommandOf(curves::kCatalogue[i])
                                                                  : curves::CommandOf(curves::Command::Kind::Quit);
-        const QKeySequence key(core::KeyOf(curves::KeyOf(command)));
+        const QKeySequence key(qtlayer::KeyOf(curves::KeyOf(command)));
         accessibility::SetPressKey(button, key);
         if (command.curve)
             button->setAccessibleName((command.curve->id.family == curves::Family::Cartesian ? cartesian : polar)
                                       + button->text());
-        button->setToolTip(WithKey(core::Text(command), key));
+        button->setToolTip(WithKey(qtlayer::Text(command), key));
         button->setAccessibleDescription(button->toolTip());
     }
 }

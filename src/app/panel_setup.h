@@ -14,6 +14,6 @@
 namespace app {
 
 // `buttons` are the panel's in order, SpeedButton1 first.
-void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, core::layout::kButtonCount>& buttons);
+void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, qtlayer::layout::kButtonCount>& buttons);
 
 } // namespace app

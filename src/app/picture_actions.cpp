@@ -60,7 +60,7 @@ void PictureActions::Save()
     }
     QString error;
     if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
-        if (exporting::Save(*format, {surface_->Picture(), 1, core::Title(curve), &curve}, file, &error)) {
+        if (exporting::Save(*format, {surface_->Picture(), 1, qtlayer::Title(curve), &curve}, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
             emit announce(format->sound ? tr("Sound saved") : tr("Picture saved"));
             return;

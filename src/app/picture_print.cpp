@@ -25,14 +25,14 @@ bool AskWithDialog(QWidget* parent, QPrinter& printer)
 void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& curve, const PrinterQuestion& ask)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(core::Title(curve));
+    printer.setDocName(qtlayer::Title(curve));
     printer.setFullPage(true);
     printer.setFromTo(1, 1);
     if (!ask(parent, printer))
         return;
     if (PrintsToFile(printer)) {
         QString error;
-        if (!PrintToFile(printer, picture, core::Text(curve), &error))
+        if (!PrintToFile(printer, picture, qtlayer::Text(curve), &error))
             QMessageBox::warning(parent, QStringLiteral("Sinuvel"),
                                  QCoreApplication::translate("Print", "The picture could not be printed to “%1”: %2")
                                      .arg(QDir::toNativeSeparators(printer.outputFileName()), error));
@@ -41,7 +41,7 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     QPainter painter;
     bool printed = painter.begin(&printer);
     if (printed) {
-        exporting::PaintPage(painter, printer, picture, core::Text(curve));
+        exporting::PaintPage(painter, printer, picture, qtlayer::Text(curve));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (printed)

@@ -30,7 +30,7 @@ struct PanelEntry {
     QToolButton* Ui::TWdMain::*button;
     void (TWdMain::*handler)();
 };
-constexpr std::array<PanelEntry, core::layout::kButtonCount> kPanel = {{
+constexpr std::array<PanelEntry, qtlayer::layout::kButtonCount> kPanel = {{
     {&TWdMain::SpeedButton1, &TWdMain::SpeedButton1Click},   {&TWdMain::SpeedButton2, &TWdMain::SpeedButton2Click},
     {&TWdMain::SpeedButton3, &TWdMain::SpeedButton3Click},   {&TWdMain::SpeedButton4, &TWdMain::SpeedButton4Click},
     {&TWdMain::SpeedButton5, &TWdMain::SpeedButton5Click},   {&TWdMain::SpeedButton6, &TWdMain::SpeedButton6Click},
@@ -48,14 +48,14 @@ constexpr int kExitEntry = int(curves::kCurveCount);
 
 QPoint WindowCornerOn(const QScreen* screen)
 {
-    std::vector<core::layout::Screen> screens;
+    std::vector<qtlayer::layout::Screen> screens;
     std::size_t primary = 0;
     for (const QScreen* sibling : screen->virtualSiblings()) {
         if (sibling == QGuiApplication::primaryScreen())
             primary = screens.size();
         screens.push_back({sibling->geometry(), sibling->availableGeometry()});
     }
-    return core::layout::WindowCorner(screens, primary);
+    return qtlayer::layout::WindowCorner(screens, primary);
 }
 
 } // namespace
@@ -85,9 +85,9 @@ TWdMain::~TWdMain()
         WdMain = nullptr;
 }
 
-std::array<QToolButton*, core::layout::kButtonCount> TWdMain::Buttons() const
+std::array<QToolButton*, qtlayer::layout::kButtonCount> TWdMain::Buttons() const
 {
-    std::array<QToolButton*, core::layout::kButtonCount> buttons;
+    std::array<QToolButton*, qtlayer::layout::kButtonCount> buttons;
     for (std::size_t i = 0; i < kPanel.size(); ++i)
         buttons[i] = this->*kPanel[i].button;
     return buttons;
@@ -102,16 +102,16 @@ void TWdMain::RunCommand(int entry)
     if (entry < kExitEntry) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
         ShowCurveTexts();
-        announcer_->Say(core::Title(Shown()));
+        announcer_->Say(qtlayer::Title(Shown()));
     }
 }
 
 void TWdMain::ShowCurveTexts()
 {
     const curves::Curve& curve = Shown();
-    const QString text = core::Text(curve);
+    const QString text = qtlayer::Text(curve);
     Img1->setToolTip(text);
-    Img1->setAccessibleName(core::Title(curve));
+    Img1->setAccessibleName(qtlayer::Title(curve));
     Img1->setAccessibleDescription(sounds_->Described(text));
 }
 
@@ -168,7 +168,7 @@ void TWdMain::showEvent(QShowEvent* event)
 
 void TWdMain::FormShow()
 {
-    WdMain->setFixedSize(core::layout::kClientSize);
+    WdMain->setFixedSize(qtlayer::layout::kClientSize);
     PlotPolar(2);
 }
 

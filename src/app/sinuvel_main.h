@@ -52,7 +52,7 @@ public:
     void SpeedButton22Click();
 
     // The panel's buttons in order, SpeedButton1 first.
-    std::array<QToolButton*, core::layout::kButtonCount> Buttons() const;
+    std::array<QToolButton*, qtlayer::layout::kButtonCount> Buttons() const;
 
     // Runs panel entry `entry` (0 is SpeedButton1) as its button's click
     // does, through the error dialog; an index without a button does nothing.

@@ -13,7 +13,7 @@ namespace {
 
 QString Tr(const char* source)
 {
-    return core::language::Translate("Startup", source);
+    return qtlayer::language::Translate("Startup", source);
 }
 
 QString Prefixed(const QString& text)

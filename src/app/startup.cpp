@@ -65,7 +65,7 @@ void Warn(const QString& text)
 // or instead of it: it is translated on its own.
 QString Tr(const char* source)
 {
-    return core::language::Translate("Startup", source);
+    return qtlayer::language::Translate("Startup", source);
 }
 
 QString Prefixed(const QString& text)
@@ -113,7 +113,7 @@ void ConfigureApplication()
     QGuiApplication::setDesktopFileName(QStringLiteral(SINUVEL_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
     // Before any widget makes its first text.
-    core::language::Install();
+    qtlayer::language::Install();
 }
 
 QIcon WindowIcon()
@@ -161,7 +161,7 @@ std::vector<HeldMessage> held;
     QStringList parts{line};
     for (const QString& warning : warnings)
         parts << warning;
-    core::SayLine(parts.join(QLatin1String("; ")));
+    qtlayer::SayLine(parts.join(QLatin1String("; ")));
     // Qt would abort; nothing of the program exists yet to end cleanly.
     std::_Exit(1);
 }
@@ -217,7 +217,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
                              .arg(QGuiApplication::platformName())));
     held_error::End(true);
     for (const QString& warning : warnings)
-        core::SayLine(Prefixed(warning));
+        qtlayer::SayLine(Prefixed(warning));
     warnings.clear();
     for (const HeldMessage& message : held)
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);

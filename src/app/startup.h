@@ -37,7 +37,7 @@ QByteArray SaneScreenScaleFactors(const QByteArray& value, QByteArrayList* dropp
 void PrepareEnvironment();
 
 // On the application object: its identity for the desktop, its icon, and
-// the user's language (core::language::Install), before any widget exists.
+// the user's language (qtlayer::language::Install), before any widget exists.
 void ConfigureApplication();
 
 // The program's icon at every size the window carries.

@@ -89,7 +89,7 @@ public:
     {
         // Enough for the parser's arguments and for writing a file; no platform.
         QCoreApplication app(argc, argv);
-        core::language::Install();
+        qtlayer::language::Install();
 
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
         const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
@@ -166,7 +166,7 @@ private:
     // argument may carry a newline or a terminal's escape sequence.
     static int Fail(int code, const QString& message)
     {
-        core::SayLine(tr("sinuvel: %1").arg(message));
+        qtlayer::SayLine(tr("sinuvel: %1").arg(message));
         return code;
     }
 
@@ -234,8 +234,8 @@ private:
                 continue;
             lines += QStringLiteral("%1  %2  %3\n")
                          .arg(QString::fromLatin1(curves::NameOf(command)), -16)
-                         .arg(QKeySequence(core::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText), -9)
-                         .arg(core::Text(command));
+                         .arg(QKeySequence(qtlayer::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText), -9)
+                         .arg(qtlayer::Text(command));
         }
         return Print(lines);
     }
@@ -243,7 +243,7 @@ private:
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
                       const QCommandLineOption& scale, const QCommandLineOption& formatOption, const QString& name)
     {
-        const curves::Curve* curve = core::FindByName(name);
+        const curves::Curve* curve = qtlayer::FindByName(name);
         if (!curve)
             return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
         const QString file = parser.value(output);
@@ -288,7 +288,7 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const exporting::Document document{render::Picture(*curve), factor, core::Title(*curve), curve};
+        const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))

@@ -38,7 +38,7 @@ curves::Raster RasterOf(const QImage& picture)
 
 QImage Picture(const curves::Curve& curve)
 {
-    PlotCanvas canvas(core::kSurfaceSize);
+    PlotCanvas canvas(qtlayer::kSurfaceSize);
     Draw(canvas, curve);
     return canvas.Picture();
 }

@@ -5,11 +5,11 @@
 
 #include <QString>
 
-namespace core {
+namespace qtlayer {
 
 // "Polar curve 2", "Copy picture".
 QString Title(const curves::Command& command);
-// A curve's sentence (core::Text), an action's title.
+// A curve's sentence (qtlayer::Text), an action's title.
 QString Text(const curves::Command& command);
 
-} // namespace core
+} // namespace qtlayer

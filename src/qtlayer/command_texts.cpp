@@ -4,7 +4,7 @@
 
 #include <QCoreApplication>
 
-namespace core {
+namespace qtlayer {
 
 QString Title(const curves::Command& command)
 {
@@ -16,4 +16,4 @@ QString Text(const curves::Command& command)
     return command.curve ? Text(*command.curve) : Title(command);
 }
 
-} // namespace core
+} // namespace qtlayer

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace core {
+namespace qtlayer {
 
 QKeyCombination KeyOf(curves::Key key)
 {
@@ -30,4 +30,4 @@ QKeyCombination KeyOf(curves::Key key)
     return QKeyCombination(modifiers, qtKey);
 }
 
-} // namespace core
+} // namespace qtlayer

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 
-namespace core {
+namespace qtlayer {
 
 namespace {
 
@@ -39,4 +39,4 @@ QString Message(const curves::FloatingPointError& fault)
     return Translated(fault.what());
 }
 
-} // namespace core
+} // namespace qtlayer

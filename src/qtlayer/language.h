@@ -10,7 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace core::language {
+namespace qtlayer::language {
 
 // The languages the program has texts in, as ISO 639 codes ("en", "fr"):
 // one for each translation the build compiled in. English, the language its
@@ -39,4 +39,4 @@ QLocale Install();
 // start-up says before it has one, or when it cannot make one.
 QString Translate(const char* context, const char* source);
 
-} // namespace core::language
+} // namespace qtlayer::language

@@ -7,7 +7,7 @@
 #include <clocale>
 #include <memory>
 
-namespace core::language {
+namespace qtlayer::language {
 
 namespace {
 
@@ -120,4 +120,4 @@ QString Translate(const char* context, const char* source)
     return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
-} // namespace core::language
+} // namespace qtlayer::language

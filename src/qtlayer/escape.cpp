@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace core {
+namespace qtlayer {
 
 namespace {
 
@@ -42,4 +42,4 @@ void SayLine(const QString& line)
     std::fflush(stderr);
 }
 
-} // namespace core
+} // namespace qtlayer

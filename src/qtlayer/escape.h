@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace core {
+namespace qtlayer {
 
 // The text with every character that would break the line or drive a
 // terminal written as an escape instead: \n, \r, \t, \x1b for the other
@@ -16,4 +16,4 @@ QString EscapeControls(const QString& text);
 // Says the line on standard error, escaped, as one line, at once.
 void SayLine(const QString& line);
 
-} // namespace core
+} // namespace qtlayer

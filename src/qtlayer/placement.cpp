@@ -1,6 +1,6 @@
 #include "placement.h"
 
-namespace core::layout {
+namespace qtlayer::layout {
 
 QPoint DesktopCentre(const QRect& desktop, QSize client)
 {
@@ -33,4 +33,4 @@ QPoint WindowCorner(const std::vector<Screen>& screens, std::size_t primary, QSi
     return {qBound(area.left(), corner.x(), area.right()), qBound(area.top(), corner.y(), area.bottom())};
 }
 
-} // namespace core::layout
+} // namespace qtlayer::layout

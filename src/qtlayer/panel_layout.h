@@ -8,7 +8,7 @@
 #include <array>
 #include <functional>
 
-namespace core::layout {
+namespace qtlayer::layout {
 
 struct LabelSizes {
     QSize label1;  // "carthésiennes"
@@ -39,4 +39,4 @@ bool Fits(const PanelLayout& panel, QSize panelSize);
 // the headings' sizes at a point size.
 int HeadingPointSize(int desktopPointSize, const std::function<LabelSizes(int pointSize)>& measure, QSize panelSize);
 
-} // namespace core::layout
+} // namespace qtlayer::layout

@@ -9,7 +9,7 @@
 #include <QSize>
 #include <QString>
 
-namespace core {
+namespace qtlayer {
 
 // The drawing surface inside the plot panel.
 inline constexpr QSize kSurfaceSize{curves::kSurfaceWidth, curves::kSurfaceHeight};
@@ -24,4 +24,4 @@ const curves::Curve* FindByName(const QString& name);
 // A fault's message in the language installed.
 QString Message(const curves::FloatingPointError& fault);
 
-} // namespace core
+} // namespace qtlayer

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-namespace core::layout {
+namespace qtlayer::layout {
 
 inline constexpr QSize kClientSize{708, 766};
 
@@ -30,4 +30,4 @@ struct Screen {
 // bar can always be reached.
 QPoint WindowCorner(const std::vector<Screen>& screens, std::size_t primary, QSize client = kClientSize);
 
-} // namespace core::layout
+} // namespace qtlayer::layout

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace core::contrast {
+namespace qtlayer::contrast {
 
 namespace {
 
@@ -24,4 +24,4 @@ double Ratio(std::uint32_t a, std::uint32_t b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-} // namespace core::contrast
+} // namespace qtlayer::contrast

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace core::layout {
+namespace qtlayer::layout {
 
 namespace {
 
@@ -94,4 +94,4 @@ int HeadingPointSize(int desktopPointSize, const std::function<LabelSizes(int po
     return size;
 }
 
-} // namespace core::layout
+} // namespace qtlayer::layout

@@ -5,8 +5,8 @@
 
 #include <QKeyCombination>
 
-namespace core {
+namespace qtlayer {
 
 QKeyCombination KeyOf(curves::Key key);
 
-} // namespace core
+} // namespace qtlayer
