@@ -2,6 +2,7 @@
 // first pixel, extent and a hash of its whole pixel sequence. The hashes were
 // computed by an independent implementation of the same formulas, so a
 // product or sum taken in another order shows up here.
+#include "commands.h"
 #include "curve_texts.h"
 #include "key_sequence.h"
 
@@ -235,6 +236,40 @@ private slots:
         QCOMPARE(qtlayer::FindByName(QStringLiteral("polaire-10")), nullptr);
         QCOMPARE(qtlayer::FindByName(QString()), nullptr);
         QCOMPARE(qtlayer::FindByName(QStringLiteral("polaire-2\u0301")), nullptr);
+    }
+
+    // The command table: each curve's command in panel order, drawing it
+    // with its own name and key, then one command of each other kind; no
+    // key answers two commands.
+    void commandTable()
+    {
+        for (std::size_t i = 0; i < kCurveCount; ++i) {
+            const Command& command = kCommands[i];
+            QVERIFY(command.kind == Command::Kind::Curve);
+            QCOMPARE(command.curve, &kCatalogue[i]);
+            QCOMPARE(&CommandOf(kCatalogue[i]), &command);
+            QCOMPARE(NameOf(command), kCatalogue[i].name);
+            QVERIFY(KeyOf(command) == kCatalogue[i].key && KeysOf(command).size() == 1);
+        }
+        QSet<int> kinds, keys;
+        int keyCount = 0;
+        for (std::size_t i = kCurveCount; i < kCommands.size(); ++i) {
+            const Command& command = kCommands[i];
+            QVERIFY(command.kind != Command::Kind::Curve && !command.curve);
+            kinds.insert(int(command.kind));
+            QCOMPARE(&CommandOf(command.kind), &command);
+            QCOMPARE(KeyOf(command), KeysOf(command).front());
+        }
+        QCOMPARE(kinds.size(), int(kActionCount));
+        for (const Command& command : kCommands) {
+            for (const Key key : KeysOf(command)) {
+                QVERIFY(qtlayer::KeyOf(key).key() != Qt::Key_unknown);
+                keys.insert(qtlayer::KeyOf(key).toCombined());
+                ++keyCount;
+            }
+        }
+        QCOMPARE(keys.size(), keyCount);
+        QVERIFY_THROWS_EXCEPTION(std::invalid_argument, CommandOf(Command::Kind::Curve));
     }
 
     void toPixel_data()

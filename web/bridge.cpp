@@ -43,18 +43,24 @@ const curves::Command& Command(int index)
 // A key as KeyboardEvent.key names it, Shift and Ctrl aside.
 const char* BrowserKey(curves::Key::Code code)
 {
+    using Key = curves::Key;
     static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6",
                                                     "F7", "F8", "F9", "F10", "F11", "F12"};
-    static constexpr std::pair<curves::Key::Code, const char*> kOthers[] = {
-        {curves::Key::Right, "ArrowRight"}, {curves::Key::Left, "ArrowLeft"}, {curves::Key::Space, " "},
-        {curves::Key::Escape, "Escape"},    {curves::Key::C, "c"},            {curves::Key::P, "p"},
-        {curves::Key::Q, "q"},              {curves::Key::S, "s"},
-    };
-    if (code >= curves::Key::F1 && code <= curves::Key::F12)
-        return kFunctionKeys[code - curves::Key::F1];
-    for (const auto& [other, name] : kOthers)
-        if (other == code)
-            return name;
+    switch (code) {
+    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5: case Key::F6:
+    case Key::F7: case Key::F8: case Key::F9: case Key::F10: case Key::F11: case Key::F12:
+        return kFunctionKeys[code - Key::F1];
+    case Key::Right: return "ArrowRight";
+    case Key::Left: return "ArrowLeft";
+    case Key::Space: return " ";
+    case Key::Escape: return "Escape";
+    case Key::Insert: return "Insert";
+    case Key::F16: return "F16";
+    case Key::C: return "c";
+    case Key::P: return "p";
+    case Key::Q: return "q";
+    case Key::S: return "s";
+    }
     return "";
 }
 

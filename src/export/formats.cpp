@@ -6,14 +6,22 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <array>
+
 namespace exporting {
 
-const std::array<OutputFormat, 4> kOutputFormats = {{
+namespace {
+
+constexpr auto kFormats = std::to_array<OutputFormat>({
     {"PNG", "png", true, EncodePng},
     {"PDF", "pdf", false, EncodePdf},
     {"SVG", "svg", false, EncodeSvg},
     {"WAV", "wav", false, EncodeWav, true},
-}};
+});
+
+} // namespace
+
+constinit const std::span<const OutputFormat> kOutputFormats = kFormats;
 
 QString ExtensionOf(const QString& fileName)
 {

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include <array>
+#include <span>
 
 namespace exporting {
 
@@ -22,7 +22,8 @@ struct OutputFormat {
     bool sound = false; // the curve's sound, not its picture
 };
 
-extern const std::array<OutputFormat, 4> kOutputFormats;
+// Every format, PNG first.
+extern const std::span<const OutputFormat> kOutputFormats;
 
 // The format the file's extension names, ignoring case: PNG for a name
 // without one ("-", /dev/stdout, a FIFO), nullptr for one no row has.

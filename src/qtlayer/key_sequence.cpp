@@ -1,33 +1,40 @@
 #include "key_sequence.h"
 
-#include <array>
-
 namespace qtlayer {
+
+namespace {
+
+Qt::Key QtKey(curves::Key::Code code)
+{
+    using Key = curves::Key;
+    switch (code) {
+    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5: case Key::F6:
+    case Key::F7: case Key::F8: case Key::F9: case Key::F10: case Key::F11: case Key::F12:
+        return Qt::Key(Qt::Key_F1 + (code - Key::F1));
+    case Key::Right: return Qt::Key_Right;
+    case Key::Left: return Qt::Key_Left;
+    case Key::Space: return Qt::Key_Space;
+    case Key::Escape: return Qt::Key_Escape;
+    case Key::Insert: return Qt::Key_Insert;
+    case Key::F16: return Qt::Key_F16;
+    case Key::C: return Qt::Key_C;
+    case Key::P: return Qt::Key_P;
+    case Key::Q: return Qt::Key_Q;
+    case Key::S: return Qt::Key_S;
+    }
+    return Qt::Key_unknown;
+}
+
+} // namespace
 
 QKeyCombination KeyOf(curves::Key key)
 {
-    static constexpr std::array<std::pair<curves::Key::Code, Qt::Key>, 8> kOthers = {{
-        {curves::Key::Right, Qt::Key_Right},
-        {curves::Key::Left, Qt::Key_Left},
-        {curves::Key::Space, Qt::Key_Space},
-        {curves::Key::Escape, Qt::Key_Escape},
-        {curves::Key::C, Qt::Key_C},
-        {curves::Key::P, Qt::Key_P},
-        {curves::Key::Q, Qt::Key_Q},
-        {curves::Key::S, Qt::Key_S},
-    }};
-    Qt::Key qtKey = Qt::Key_unknown;
-    if (key.code >= curves::Key::F1 && key.code <= curves::Key::F12)
-        qtKey = Qt::Key(Qt::Key_F1 + (key.code - curves::Key::F1));
-    for (const auto& [code, other] : kOthers)
-        if (code == key.code)
-            qtKey = other;
     Qt::KeyboardModifiers modifiers;
     if (key.shift)
         modifiers |= Qt::ShiftModifier;
     if (key.control)
         modifiers |= Qt::ControlModifier;
-    return QKeyCombination(modifiers, qtKey);
+    return QKeyCombination(modifiers, QtKey(key.code));
 }
 
 } // namespace qtlayer
