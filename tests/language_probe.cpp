@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     TWdMain window;
     window.show();
 
-    Say(window.SpeedButton21->toolTip());
+    Say(window.Buttons()[20]->toolTip());
     Say(QAccessible::queryAccessibleInterface(window.Img1)->text(QAccessible::Description));
     Say(window.Img1->actions().value(0)->text());
     QStringList captions{window.windowTitle(), window.Label2->text(), window.Label1->text(), window.Label3->text(),

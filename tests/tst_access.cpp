@@ -1,6 +1,7 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the reader's actions and announcements, the keyboard.
 #include "announcer.h"
+#include "panel_layout.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
 #include "sound_actions.h"

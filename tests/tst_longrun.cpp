@@ -44,7 +44,7 @@ private slots:
     void tenThousandCommands()
     {
         constexpr qint64 kHeapNoise = 64 * 1024;
-        const std::array<QToolButton*, qtlayer::layout::kButtonCount> buttons = window_->Buttons();
+        const app::PanelButtons& buttons = window_->Buttons();
         std::array<QImage, kCurveButtons> first;
         for (int i = 0; i < kCurveButtons; ++i) {
             QTest::mouseClick(buttons[i], Qt::LeftButton);

@@ -1,5 +1,6 @@
 // The command panel of a real window: its controls, where the live default
 // font puts them, and what each button does when clicked.
+#include "panel_layout.h"
 #include "sinuvel_main.h"
 #include "testkit.h"
 
@@ -315,8 +316,8 @@ private slots:
     void polarTwoRedrawsTheStartUpPicture()
     {
         const QImage startUp = Picture();
-        QTest::mouseClick(window_->SpeedButton13, Qt::LeftButton);
-        QTest::mouseClick(window_->SpeedButton14, Qt::LeftButton);
+        QTest::mouseClick(window_->Buttons()[12], Qt::LeftButton);
+        QTest::mouseClick(window_->Buttons()[13], Qt::LeftButton);
         QCOMPARE(Picture(), startUp);
     }
 
@@ -333,11 +334,11 @@ private slots:
     {
         QFETCH(Qt::MouseButton, mouseButton);
         QFETCH(bool, releasedElsewhere);
-        QToolButton* pressed = window_->SpeedButton1;
+        QToolButton* pressed = window_->Buttons()[0];
         // The pressed button holds the mouse, so the release comes to it,
         // at a point over the other button.
         const QPoint release = releasedElsewhere
-            ? pressed->mapFrom(window_->Pa1, window_->SpeedButton2->geometry().center())
+            ? pressed->mapFrom(window_->Pa1, window_->Buttons()[1]->geometry().center())
             : pressed->rect().center();
         QTest::mousePress(pressed, mouseButton, {}, pressed->rect().center());
         QTest::mouseRelease(pressed, mouseButton, {}, release);

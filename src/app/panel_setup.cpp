@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "command_texts.h"
 #include "key_sequence.h"
+#include "panel_layout.h"
 
 #include <QFontDatabase>
 #include <QKeySequence>
@@ -77,7 +78,24 @@ qtlayer::layout::LabelSizes FitHeadings(const std::array<QLabel*, 4>& labels, QS
 
 } // namespace
 
-void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, qtlayer::layout::kButtonCount>& buttons)
+static_assert(kPanelButtons == qtlayer::layout::kButtonCount, "the layout places every button of the panel");
+
+PanelButtons MakePanelButtons(Ui::TWdMain& form)
+{
+    PanelButtons buttons;
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        auto* button = new QToolButton(form.Pa1);
+        button->setObjectName(QStringLiteral("SpeedButton%1").arg(i + 1));
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        // The same in every language, as the headings.
+        button->setText(i < kExitButton ? QString::number(curves::kCatalogue[i].id.number) : QStringLiteral("Sortie"));
+        buttons[i] = button;
+    }
+    return buttons;
+}
+
+void SetUpPanel(Ui::TWdMain& form, const PanelButtons& buttons)
 {
     const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
     MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
@@ -93,8 +111,8 @@ void SetUpPanel(Ui::TWdMain& form, const std::array<QToolButton*, qtlayer::layou
         button->setGeometry(placed.buttons[i]);
         button->setFont(font);
         // The curves' buttons in panel order, then "Sortie".
-        const curves::Command& command = i < curves::kCurveCount ? curves::CommandOf(curves::kCatalogue[i])
-                                                                 : curves::CommandOf(curves::Command::Kind::Quit);
+        const curves::Command& command = i < kExitButton ? curves::CommandOf(curves::kCatalogue[i])
+                                                         : curves::CommandOf(curves::Command::Kind::Quit);
         const QKeySequence key(qtlayer::KeyOf(curves::KeyOf(command)));
         accessibility::SetPressKey(button, key);
         if (command.curve)

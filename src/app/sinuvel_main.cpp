@@ -25,27 +25,6 @@ std::int32_t Scale = 0;
 
 namespace {
 
-// Each button of the panel with the handler its click runs, in panel order.
-struct PanelEntry {
-    QToolButton* Ui::TWdMain::*button;
-    void (TWdMain::*handler)();
-};
-constexpr std::array<PanelEntry, qtlayer::layout::kButtonCount> kPanel = {{
-    {&TWdMain::SpeedButton1, &TWdMain::SpeedButton1Click},   {&TWdMain::SpeedButton2, &TWdMain::SpeedButton2Click},
-    {&TWdMain::SpeedButton3, &TWdMain::SpeedButton3Click},   {&TWdMain::SpeedButton4, &TWdMain::SpeedButton4Click},
-    {&TWdMain::SpeedButton5, &TWdMain::SpeedButton5Click},   {&TWdMain::SpeedButton6, &TWdMain::SpeedButton6Click},
-    {&TWdMain::SpeedButton7, &TWdMain::SpeedButton7Click},   {&TWdMain::SpeedButton8, &TWdMain::SpeedButton8Click},
-    {&TWdMain::SpeedButton9, &TWdMain::SpeedButton9Click},   {&TWdMain::SpeedButton10, &TWdMain::SpeedButton10Click},
-    {&TWdMain::SpeedButton11, &TWdMain::SpeedButton11Click}, {&TWdMain::SpeedButton12, &TWdMain::SpeedButton12Click},
-    {&TWdMain::SpeedButton13, &TWdMain::SpeedButton13Click}, {&TWdMain::SpeedButton14, &TWdMain::SpeedButton14Click},
-    {&TWdMain::SpeedButton15, &TWdMain::SpeedButton15Click}, {&TWdMain::SpeedButton16, &TWdMain::SpeedButton16Click},
-    {&TWdMain::SpeedButton17, &TWdMain::SpeedButton17Click}, {&TWdMain::SpeedButton18, &TWdMain::SpeedButton18Click},
-    {&TWdMain::SpeedButton19, &TWdMain::SpeedButton19Click}, {&TWdMain::SpeedButton20, &TWdMain::SpeedButton20Click},
-    {&TWdMain::SpeedButton21, &TWdMain::SpeedButton21Click}, {&TWdMain::SpeedButton22, &TWdMain::SpeedButton22Click},
-}};
-static_assert(curves::kCurveCount + 1 == kPanel.size(), "a button for every curve, then the exit");
-constexpr int kExitEntry = int(curves::kCurveCount);
-
 QPoint WindowCornerOn(const QScreen* screen)
 {
     std::vector<qtlayer::layout::Screen> screens;
@@ -65,9 +44,10 @@ TWdMain::TWdMain(QWidget* parent)
 {
     app::accessibility::Install();
     setupUi(this);
-    app::SetUpPanel(*this, Buttons());
-    for (std::size_t i = 0; i < kPanel.size(); ++i)
-        connect(this->*kPanel[i].button, &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
+    buttons_ = app::MakePanelButtons(*this);
+    app::SetUpPanel(*this, buttons_);
+    for (std::size_t i = 0; i < buttons_.size(); ++i)
+        connect(buttons_[i], &QToolButton::clicked, this, [this, i] { RunCommand(int(i)); });
     announcer_ = new app::Announcer(this);
     SetUpActions();
     app::accessibility::LeaveKeypadToReader(Img1);
@@ -85,21 +65,13 @@ TWdMain::~TWdMain()
         WdMain = nullptr;
 }
 
-std::array<QToolButton*, qtlayer::layout::kButtonCount> TWdMain::Buttons() const
-{
-    std::array<QToolButton*, qtlayer::layout::kButtonCount> buttons;
-    for (std::size_t i = 0; i < kPanel.size(); ++i)
-        buttons[i] = this->*kPanel[i].button;
-    return buttons;
-}
-
 void TWdMain::RunCommand(int entry)
 {
-    if (entry < 0 || entry >= int(kPanel.size()))
+    if (entry < 0 || entry >= int(buttons_.size()))
         return;
     sounds_->Stop();
-    app::Dispatch([this, handler = kPanel[entry].handler] { (this->*handler)(); });
-    if (entry < kExitEntry) {
+    app::Dispatch([this, entry] { PanelClick(std::size_t(entry)); });
+    if (entry < int(app::kExitButton)) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
         ShowCurveTexts();
         announcer_->Say(qtlayer::Title(Shown()));
@@ -137,7 +109,7 @@ void TWdMain::SetUpActions()
             app::AddCommandAction(this, command, [step] { step(-1); });
             break;
         case Kind::Quit:
-            app::AddCommandAction(this, command, [this] { RunCommand(kExitEntry); });
+            app::AddCommandAction(this, command, [this] { RunCommand(int(app::kExitButton)); });
             break;
         case Kind::Copy:
         case Kind::Save:
@@ -206,27 +178,39 @@ void PlotPolar(int n)
         PlotCurve(*curve);
 }
 
-void TWdMain::SpeedButton1Click() { PlotCartesian(1); }
-void TWdMain::SpeedButton2Click() { PlotCartesian(2); }
-void TWdMain::SpeedButton3Click() { PlotCartesian(3); }
-void TWdMain::SpeedButton4Click() { PlotCartesian(4); }
-void TWdMain::SpeedButton5Click() { PlotCartesian(5); }
-void TWdMain::SpeedButton6Click() { PlotCartesian(6); }
-void TWdMain::SpeedButton7Click() { PlotCartesian(7); }
-void TWdMain::SpeedButton8Click() { PlotCartesian(8); }
-void TWdMain::SpeedButton9Click() { PlotCartesian(9); }
-void TWdMain::SpeedButton10Click() { PlotCartesian(10); }
-void TWdMain::SpeedButton11Click() { PlotCartesian(11); }
-void TWdMain::SpeedButton12Click() { PlotCartesian(12); }
-void TWdMain::SpeedButton13Click() { PlotPolar(1); }
-void TWdMain::SpeedButton14Click() { PlotPolar(2); }
-void TWdMain::SpeedButton15Click() { PlotPolar(3); }
-void TWdMain::SpeedButton16Click() { PlotPolar(4); }
-void TWdMain::SpeedButton17Click() { PlotPolar(5); }
-void TWdMain::SpeedButton18Click() { PlotPolar(6); }
-void TWdMain::SpeedButton19Click() { PlotPolar(7); }
-void TWdMain::SpeedButton20Click() { PlotPolar(8); }
-void TWdMain::SpeedButton21Click() { PlotPolar(9); }
+void TWdMain::PanelClick(std::size_t entry)
+{
+    if (entry >= curves::kCurveCount) {
+        // Closing the main window ends the program.
+        WdMain->close();
+        return;
+    }
+    const curves::CurveId id = curves::kCatalogue[entry].id;
+    if (id.family == curves::Family::Cartesian)
+        PlotCartesian(id.number);
+    else
+        PlotPolar(id.number);
+}
 
-// Closing the main window ends the program.
-void TWdMain::SpeedButton22Click() { WdMain->close(); }
+void TWdMain::SpeedButton1Click() { PanelClick(0); }
+void TWdMain::SpeedButton2Click() { PanelClick(1); }
+void TWdMain::SpeedButton3Click() { PanelClick(2); }
+void TWdMain::SpeedButton4Click() { PanelClick(3); }
+void TWdMain::SpeedButton5Click() { PanelClick(4); }
+void TWdMain::SpeedButton6Click() { PanelClick(5); }
+void TWdMain::SpeedButton7Click() { PanelClick(6); }
+void TWdMain::SpeedButton8Click() { PanelClick(7); }
+void TWdMain::SpeedButton9Click() { PanelClick(8); }
+void TWdMain::SpeedButton10Click() { PanelClick(9); }
+void TWdMain::SpeedButton11Click() { PanelClick(10); }
+void TWdMain::SpeedButton12Click() { PanelClick(11); }
+void TWdMain::SpeedButton13Click() { PanelClick(12); }
+void TWdMain::SpeedButton14Click() { PanelClick(13); }
+void TWdMain::SpeedButton15Click() { PanelClick(14); }
+void TWdMain::SpeedButton16Click() { PanelClick(15); }
+void TWdMain::SpeedButton17Click() { PanelClick(16); }
+void TWdMain::SpeedButton18Click() { PanelClick(17); }
+void TWdMain::SpeedButton19Click() { PanelClick(18); }
+void TWdMain::SpeedButton20Click() { PanelClick(19); }
+void TWdMain::SpeedButton21Click() { PanelClick(20); }
+void TWdMain::SpeedButton22Click() { PanelClick(app::kExitButton); }

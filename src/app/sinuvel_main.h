@@ -2,7 +2,7 @@
 #pragma once
 
 #include "curve_texts.h"
-#include "panel_layout.h"
+#include "panel_setup.h"
 #include "ui_sinuvel_main.h"
 
 #include <QKeySequence>
@@ -27,7 +27,12 @@ public:
     // Runs once, when the window is first shown, before its first paint.
     void FormShow();
 
-    // The command panel: Cartesian curves 1-12, polar curves 1-9, exit.
+    // The panel's one handler: entry i below kCurveCount draws the
+    // catalogue's curve i (PlotCartesian or PlotPolar by its family), the
+    // last closes the window.
+    void PanelClick(std::size_t entry);
+    // Each button's click by the panel's names: Cartesian curves 1-12,
+    // polar curves 1-9, exit.
     void SpeedButton1Click();
     void SpeedButton2Click();
     void SpeedButton3Click();
@@ -52,7 +57,7 @@ public:
     void SpeedButton22Click();
 
     // The panel's buttons in order, SpeedButton1 first.
-    std::array<QToolButton*, qtlayer::layout::kButtonCount> Buttons() const;
+    const app::PanelButtons& Buttons() const { return buttons_; }
 
     // Runs panel entry `entry` (0 is SpeedButton1) as its button's click
     // does, through the error dialog; an index without a button does nothing.
@@ -74,6 +79,7 @@ private:
     // The surface's tooltip and accessible texts name the curve shown.
     void ShowCurveTexts();
 
+    app::PanelButtons buttons_{};
     bool shownOnce_ = false;
     std::reference_wrapper<const curves::Curve> shown_;
     app::PictureActions* pictures_ = nullptr;
