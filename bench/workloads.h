@@ -5,7 +5,6 @@
 #pragma once
 
 #include "curve_texts.h"
-#include "curve_texts.h"
 #include "plot_canvas.h"
 #include "render.h"
 
@@ -26,8 +25,9 @@ inline std::string Name(const curves::Curve& c)
     return (c.id.family == curves::Family::Cartesian ? "cartesian/" : "polar/") + std::to_string(c.id.number);
 }
 
-// The command: bounds, clear, the curve's scale, the curve, on a canvas of
-// the surface's size (redrawing what a click on the same button left).
+// The command: the drawing a click runs (curves::Draw: bounds, clear, the
+// curve's scale, the curve), on a canvas of the surface's size (redrawing
+// what a click on the same button left).
 inline void Command(render::PlotCanvas& canvas, const curves::Curve& c)
 {
     render::Draw(canvas, c);

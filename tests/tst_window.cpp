@@ -86,7 +86,6 @@ private slots:
     void startsWithPolarTwo()
     {
         QCOMPARE(Picture(), ExpectedPolar(2));
-        QCOMPARE(Scale, 240);
     }
 
     void boundsFollowTheImageControl()

@@ -2,8 +2,9 @@
 
 #include "accessibility.h"
 #include "announcer.h"
-#include "dispatch.h"
 #include "command_actions.h"
+#include "dispatch.h"
+#include "drawing.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
 #include "placement.h"
@@ -21,9 +22,20 @@ std::int32_t XMax = 0;
 std::int32_t YMax = 0;
 std::int32_t XCenter = 0;
 std::int32_t YCenter = 0;
-std::int32_t Scale = 0;
 
 namespace {
+
+// The window's surface as the drawing sees it: its bounds are InitBounds'
+// module variables, its clear ClearImage.
+struct WindowSurface {
+    curves::SurfaceGeometry Bounds() const
+    {
+        InitBounds();
+        return {XMax, YMax, XCenter, YCenter};
+    }
+    void Clear() const { ClearImage(); }
+    render::PointBatch Pen() const { return render::PointBatch(WdMain->Img1->Canvas(), clBlack); }
+};
 
 QPoint WindowCornerOn(const QScreen* screen)
 {
@@ -160,10 +172,8 @@ void ClearImage()
 
 void PlotCurve(const curves::Curve& curve)
 {
-    InitBounds();
-    ClearImage();
-    Scale = curve.scale;
-    render::Plot(WdMain->Img1->Canvas(), curve, {XMax, YMax, XCenter, YCenter, Scale});
+    WindowSurface surface;
+    curves::Draw(surface, curve);
 }
 
 void PlotCartesian(int n)

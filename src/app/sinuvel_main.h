@@ -90,13 +90,12 @@ private:
 // The one main window, set while it exists; the drawing routines act on it.
 extern TWdMain* WdMain;
 
-// The surface's extents and origin, and the pixels per curve unit of the
-// curve drawn last: rewritten at the start of every drawing.
+// The surface's extents and origin, which the drawing reads: rewritten at
+// the start of every drawing.
 extern std::int32_t XMax;
 extern std::int32_t YMax;
 extern std::int32_t XCenter;
 extern std::int32_t YCenter;
-extern std::int32_t Scale;
 
 // Takes the surface geometry from the size of WdMain's image control.
 void InitBounds();
@@ -106,6 +105,6 @@ void ClearImage();
 // (1-9); any other n does nothing.
 void PlotCartesian(int n);
 void PlotPolar(int n);
-// The bounds, the clear, the curve's Scale, then its sweep, each pixel on
-// the surface.
+// The drawing (curves::Draw) on the window's surface: the bounds, the
+// clear, the curve's Scale, then its sweep, each pixel on the surface.
 void PlotCurve(const curves::Curve& curve);

@@ -14,14 +14,6 @@ void Raster::Clear()
     std::fill(black_.begin(), black_.end(), std::uint8_t(0));
 }
 
-SurfaceGeometry Draw(Raster& raster, const Curve& curve)
-{
-    const SurfaceGeometry g = GeometryFor(curve, raster.Width(), raster.Height());
-    raster.Clear();
-    SweepCurve(curve, g, [&raster](Pixel p) { raster.Plot(p); });
-    return g;
-}
-
 std::vector<Run> BlackRuns(const Raster& raster)
 {
     std::vector<Run> runs;

@@ -1,9 +1,10 @@
-// The drawing rule on a plain buffer of two colours: a drawing clears it to
-// cream and sets each sample's pixel black, ignoring the points off it.
-// The command line's pictures, the web page's and the SVG writer use it.
+// The drawing rule on a plain buffer of two colours: a drawing (drawing.h)
+// clears it to cream and sets each sample's pixel black, ignoring the points
+// off it. The web page draws on it, and the SVG writer reads it.
 #pragma once
 
-#include "catalogue.h"
+#include "drawing.h"
+#include "surface.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,8 +27,13 @@ public:
     // One byte a pixel, row after row: 1 black, 0 cream.
     const std::vector<std::uint8_t>& Pixels() const { return black_; }
 
-    // Every pixel cream.
+    // The drawing's surface: its bounds, every pixel cream, and a pen.
+    SurfaceGeometry Bounds() const { return BoundsFor(width_, height_); }
     void Clear();
+    auto Pen()
+    {
+        return [this](Pixel p) { Plot(p); };
+    }
     // Sets one pixel black; a point off the raster is ignored.
     void Plot(Pixel p)
     {
@@ -48,11 +54,6 @@ private:
     std::int32_t height_;
     std::vector<std::uint8_t> black_;
 };
-
-// A whole drawing, as a command makes it: bounds, clear, the curve's scale,
-// the curve. A floating-point fault ends it with the points before it
-// plotted. Returns the geometry it used.
-SurfaceGeometry Draw(Raster& raster, const Curve& curve);
 
 // One horizontal run of black pixels.
 struct Run {

@@ -2,6 +2,8 @@
 // so that the window, the command line and the benchmark draw alike.
 #pragma once
 
+#include "pixel.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -127,6 +129,9 @@ public:
         if (count_ == queued_.size())
             Flush();
     }
+
+    // The drawing's pen.
+    void operator()(curves::Pixel p) { Add(p.x, p.y); }
 
     void Flush()
     {

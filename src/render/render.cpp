@@ -1,7 +1,23 @@
 #include "render.h"
 
+#include "drawing.h"
 
 namespace render {
+
+namespace {
+
+// The canvas as the drawing's surface.
+struct CanvasSurface {
+    PlotCanvas& canvas;
+    curves::SurfaceGeometry Bounds() const
+    {
+        return curves::BoundsFor(canvas.Size().width(), canvas.Size().height());
+    }
+    void Clear() const { render::Clear(canvas); }
+    PointBatch Pen() const { return PointBatch(canvas, clBlack); }
+};
+
+} // namespace
 
 void Clear(PlotCanvas& canvas)
 {
@@ -11,16 +27,14 @@ void Clear(PlotCanvas& canvas)
 
 void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceGeometry& g)
 {
-    PointBatch points(canvas, clBlack);
-    curves::SweepCurve(curve, g, [&points](curves::Pixel p) { points.Add(p.x, p.y); });
+    CanvasSurface surface{canvas};
+    curves::Plot(surface, curve, g);
 }
 
 curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve)
 {
-    const curves::SurfaceGeometry g = curves::GeometryFor(curve, canvas.Size().width(), canvas.Size().height());
-    Clear(canvas);
-    Plot(canvas, curve, g);
-    return g;
+    CanvasSurface surface{canvas};
+    return curves::Draw(surface, curve);
 }
 
 curves::Raster RasterOf(const QImage& picture)

@@ -1,5 +1,5 @@
-// The drawing itself, on any canvas: the clear and a curve plotted in black.
-// The window, the command line and the benchmark all draw through it.
+// The drawing (curves/drawing.h) on a canvas: the clear and a curve plotted
+// in black. The command line and the benchmark draw through it.
 #pragma once
 
 #include "curve_texts.h"
@@ -18,8 +18,8 @@ void Clear(PlotCanvas& canvas);
 // A floating-point fault ends it with the points before it plotted.
 void Plot(PlotCanvas& canvas, const curves::Curve& curve, const curves::SurfaceGeometry& g);
 
-// A whole drawing, as a command makes it: bounds, clear, the curve's scale,
-// the curve. Returns the geometry it used.
+// A whole drawing, as a command makes it (curves::Draw): bounds, clear, the
+// curve's scale, the curve. Returns the geometry it used.
 curves::SurfaceGeometry Draw(PlotCanvas& canvas, const curves::Curve& curve);
 
 // The picture as the drawing rule's raster: black where it is not cream.
