@@ -21,7 +21,7 @@ const curves::Curve kFaultingCurve = {{curves::Family::Cartesian, 0}, 1, curves:
 QImage CreamSurface()
 {
     QImage image(qtlayer::kSurfaceSize, QImage::Format_RGB32);
-    image.fill(qRgb(255, 251, 240));
+    image.fill(kCreamPixel);
     return image;
 }
 

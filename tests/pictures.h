@@ -2,9 +2,13 @@
 // window), and a curve that faults.
 #pragma once
 
+#include "colours.h"
 #include "curve_texts.h"
 
 #include <QImage>
+
+// The surface's cream as a picture's pixel.
+inline constexpr QRgb kCreamPixel = qRgb(curves::kCream.red, curves::kCream.green, curves::kCream.blue);
 
 // A 700 × 700 surface with one curve drawn on cream.
 QImage Expected(const curves::Curve& curve);

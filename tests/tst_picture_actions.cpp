@@ -368,7 +368,7 @@ private slots:
         QRect square;
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
-                if (drawn.pixel(x, y) == qRgb(255, 251, 240))
+                if (drawn.pixel(x, y) == kCreamPixel)
                     square |= QRect(x, y, 1, 1);
         const QSizeF paper = points * 96 / 72;
         if (outcome == QLatin1String("true size")) {

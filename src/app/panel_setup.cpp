@@ -1,6 +1,7 @@
 #include "panel_setup.h"
 
 #include "accessibility.h"
+#include "colours.h"
 #include "contrast.h"
 #include "command_texts.h"
 #include "key_sequence.h"
@@ -97,6 +98,9 @@ PanelButtons MakePanelButtons(Ui::TWdMain& form)
 
 void SetUpPanel(Ui::TWdMain& form, const PanelButtons& buttons)
 {
+    QPalette face;
+    face.setColor(QPalette::Window, QColor(curves::kPanelFace.red, curves::kPanelFace.green, curves::kPanelFace.blue));
+    form.Pa1->setPalette(face);
     const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
     MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
     const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());

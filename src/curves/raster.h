@@ -3,6 +3,7 @@
 // off it. The web page draws on it, and the SVG writer reads it.
 #pragma once
 
+#include "colours.h"
 #include "drawing.h"
 #include "surface.h"
 
@@ -12,8 +13,8 @@
 namespace curves {
 
 // The two colours as 0xRRGGBB.
-inline constexpr std::uint32_t kCreamRgb = 0xFFFBF0;
-inline constexpr std::uint32_t kBlackRgb = 0x000000;
+inline constexpr std::uint32_t kCreamRgb = Rgb(kCream);
+inline constexpr std::uint32_t kBlackRgb = Rgb(kBlack);
 
 class Raster {
 public:

@@ -2,6 +2,7 @@
 // so that the window, the command line and the benchmark draw alike.
 #pragma once
 
+#include "colours.h"
 #include "pixel.h"
 
 #include <QImage>
@@ -14,8 +15,8 @@
 
 // A colour as the curve routines name it: 24 bits stored as $00BBGGRR.
 using TColor = std::uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clCream = 0xF0FBFF;
+inline constexpr TColor clBlack = curves::Bgr(curves::kBlack);
+inline constexpr TColor clCream = curves::Bgr(curves::kCream);
 
 namespace render {
 
