@@ -2,6 +2,7 @@
 #include "scoped_environment.h"
 #include "start_failure.h"
 #include "startup.h"
+#include "startup_messages.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -3,7 +3,6 @@
 #include "announcer.h"
 #include "bevel_panel.h"
 #include "plot_image.h"
-#include "sinuvel_main.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -15,6 +14,9 @@ namespace app::accessibility {
 namespace {
 
 constexpr char kPressKey[] = "pressKey";
+
+// The class of the program's window, named by its caption.
+const QMetaObject* windowClass = nullptr;
 
 // A panel button: pressed as a click presses it, and saying its key where a
 // reader looks for it. Its key is not the button's own shortcut, which
@@ -56,7 +58,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     // Named by its caption, as every window is.
     const auto is = [&className](const QMetaObject& type) { return className == QLatin1String(type.className()); };
-    if (is(TWdMain::staticMetaObject))
+    if (windowClass && is(*windowClass))
         return new QAccessibleWidget(widget, QAccessible::Window);
     if (is(BevelPanel::staticMetaObject))
         return new QAccessibleWidget(widget, QAccessible::Grouping);
@@ -93,8 +95,9 @@ protected:
 
 } // namespace
 
-void Install()
+void Install(const QMetaObject& window)
 {
+    windowClass = &window;
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
 }

@@ -8,14 +8,16 @@
 #include <QKeySequence>
 
 class QAbstractButton;
+struct QMetaObject;
 class QWidget;
 
 namespace app::accessibility {
 
-// Installs the program's accessibility factory. Call once the application
-// object exists: the factory installed last is asked first, and Qt's own
-// is installed with the application.
-void Install();
+// Installs the program's accessibility factory, `window` the class of the
+// program's window. Call once the application object exists: the factory
+// installed last is asked first, and Qt's own is installed with the
+// application.
+void Install(const QMetaObject& window);
 
 // The key that the Press action of a panel's button reports.
 void SetPressKey(QAbstractButton* button, const QKeySequence& key);

@@ -36,6 +36,20 @@ void WriteAll(int descriptor, const char* data, std::size_t size)
     }
 }
 
+// Hands what the descriptor holds to `take`, a piece at a time, from its
+// start; only calls that are safe in a signal handler.
+template <class Take>
+void ReadAll(int descriptor, Take take)
+{
+    char buffer[4096];
+    off_t at = 0;
+    ssize_t count;
+    while ((count = ::pread(descriptor, buffer, sizeof buffer, at)) > 0) {
+        take(buffer, std::size_t(count));
+        at += count;
+    }
+}
+
 // Puts the real standard error back; only calls that are safe in a signal
 // handler.
 void Restore(bool passOn, bool withHeldLines)
@@ -48,13 +62,7 @@ void Restore(bool passOn, bool withHeldLines)
     ::dup2(saved, STDERR_FILENO);
     ::close(saved);
     if (passOn) {
-        char buffer[4096];
-        off_t at = 0;
-        ssize_t count;
-        while ((count = ::pread(kept, buffer, sizeof buffer, at)) > 0) {
-            WriteAll(STDERR_FILENO, buffer, std::size_t(count));
-            at += count;
-        }
+        ReadAll(kept, [](const char* data, std::size_t size) { WriteAll(STDERR_FILENO, data, size); });
         if (withHeldLines)
             WriteAll(STDERR_FILENO, heldLines.data(), heldLines.size());
     }
@@ -121,15 +129,8 @@ void HoldLine(const QByteArray& line)
 QByteArray Written()
 {
     QByteArray written;
-    if (keptError < 0)
-        return written;
-    char buffer[4096];
-    off_t at = 0;
-    ssize_t count;
-    while ((count = ::pread(keptError, buffer, sizeof buffer, at)) > 0) {
-        written.append(buffer, count);
-        at += count;
-    }
+    if (keptError >= 0)
+        ReadAll(keptError, [&written](const char* data, std::size_t size) { written.append(data, qsizetype(size)); });
     return written;
 }
 

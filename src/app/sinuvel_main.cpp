@@ -54,7 +54,7 @@ QPoint WindowCornerOn(const QScreen* screen)
 TWdMain::TWdMain(QWidget* parent)
     : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
 {
-    app::accessibility::Install();
+    app::accessibility::Install(staticMetaObject);
     setupUi(this);
     buttons_ = app::MakePanelButtons(*this);
     app::SetUpPanel(*this, buttons_);

@@ -1,7 +1,6 @@
 #include "start_failure.h"
 
-#include "language.h"
-#include "startup.h"
+#include "startup_messages.h"
 
 #include <QRegularExpression>
 
@@ -10,16 +9,6 @@
 namespace app {
 
 namespace {
-
-QString Tr(const char* source)
-{
-    return qtlayer::language::Translate("Startup", source);
-}
-
-QString Prefixed(const QString& text)
-{
-    return Tr(QT_TRANSLATE_NOOP("Startup", "sinuvel: %1")).arg(text);
-}
 
 // Qt's own wording, which its fatal message and warnings use: the plugins
 // it looked for and could not find, and those it has.
@@ -66,7 +55,7 @@ QString StartFailureMessage(const StartAttempt& attempt)
 {
     // Out of descriptors, Qt cannot even list its plugins.
     if (attempt.systemError != 0)
-        return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the window cannot start: %1")))
+        return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the window cannot start: %1")))
             .arg(QString::fromLocal8Bit(std::strerror(attempt.systemError)));
     const QStringList missing = Captured(attempt.messages, kNotFound);
     const QStringList failed = Captured(attempt.messages, kFoundButFailed);
@@ -74,7 +63,7 @@ QString StartFailureMessage(const StartAttempt& attempt)
         QStringList quoted;
         for (const QString& name : missing)
             quoted << QStringLiteral("\"%1\"").arg(name);
-        return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "there is no platform plugin %1; the ones there are: %2")))
+        return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "there is no platform plugin %1; the ones there are: %2")))
             .arg(quoted.join(QLatin1String(", ")), AvailablePlugins(attempt.fatal).join(QLatin1String(", ")));
     }
 
@@ -83,15 +72,14 @@ QString StartFailureMessage(const StartAttempt& attempt)
     QByteArray tried;
     if (!attempt.platform.isEmpty())
         tried = failed.isEmpty() ? attempt.platform.split(';').value(0).split(':').value(0) : failed.last().toLatin1();
-    const bool wayland = tried.startsWith("wayland")
-                         || (tried.isEmpty() && attempt.display.isEmpty() && !attempt.waylandDisplay.isEmpty());
+    const bool wayland = TriesWayland(tried, attempt.display, attempt.waylandDisplay);
     const bool x = !wayland && (tried.isEmpty() || tried == "xcb");
 
     // A plugin that finds what it needs missing says so in its own fatal
     // message: eglfs without a graphics device.
     if (!attempt.fatal.isEmpty() && !attempt.fatal.startsWith(kNoPluginStarted)) {
         const QByteArray plugin = !tried.isEmpty() ? tried : wayland ? QByteArray("wayland") : QByteArray("xcb");
-        return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the platform plugin %1 cannot start: %2")))
+        return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the platform plugin %1 cannot start: %2")))
             .arg(QString::fromLatin1(plugin), attempt.fatal.trimmed());
     }
 
@@ -100,7 +88,7 @@ QString StartFailureMessage(const StartAttempt& attempt)
         return noDisplay;
     if (x) {
         if (const QString reason = LastLine(attempt.standardError); !reason.isEmpty())
-            return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the display DISPLAY=%1 refused the connection: %2")))
+            return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the display DISPLAY=%1 refused the connection: %2")))
                 .arg(QString::fromLocal8Bit(attempt.display), reason);
     }
     return noDisplay;

@@ -4,6 +4,7 @@
 #include "held_error.h"
 #include "language.h"
 #include "start_failure.h"
+#include "startup_messages.h"
 #include "version.h"
 #include "window_icon_pixels.h"
 
@@ -61,18 +62,6 @@ void Warn(const QString& text)
     warnings.push_back(text);
 }
 
-// What start-up says comes before the program's translator is installed,
-// or instead of it: it is translated on its own.
-QString Tr(const char* source)
-{
-    return qtlayer::language::Translate("Startup", source);
-}
-
-QString Prefixed(const QString& text)
-{
-    return Tr(QT_TRANSLATE_NOOP("Startup", "sinuvel: %1")).arg(text);
-}
-
 } // namespace
 
 void PrepareEnvironment()
@@ -87,7 +76,7 @@ void PrepareEnvironment()
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!IsScaleFactor(factor)) {
             qunsetenv("QT_SCALE_FACTOR");
-            Warn(Tr(QT_TRANSLATE_NOOP("Startup", "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8"))
+            Warn(StartupText(QT_TRANSLATE_NOOP("Startup", "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(factor)));
         }
     }
@@ -99,7 +88,7 @@ void PrepareEnvironment()
                 qunsetenv("QT_SCREEN_SCALE_FACTORS");
             else
                 qputenv("QT_SCREEN_SCALE_FACTORS", kept);
-            Warn(Tr(QT_TRANSLATE_NOOP("Startup",
+            Warn(StartupText(QT_TRANSLATE_NOOP("Startup",
                                       "QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(dropped.join(';'))));
         }
@@ -125,23 +114,6 @@ QIcon WindowIcon()
         icon.addPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(image.pixels), image.width,
                                                  image.height, image.width * 4, image.format)));
     return icon;
-}
-
-QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, const QByteArray& waylandDisplay)
-{
-    const bool wayland = platform.startsWith("wayland") || (!platform.startsWith("xcb") && display.isEmpty()
-                                                            && !waylandDisplay.isEmpty());
-    const char* variable = wayland ? "WAYLAND_DISPLAY" : "DISPLAY";
-    const QByteArray& value = wayland ? waylandDisplay : display;
-    if (!platform.isEmpty() || !value.isEmpty()) {
-        if (value.isEmpty())
-            return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and %1 is not set")))
-                .arg(QLatin1String(variable));
-        return Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and none answers at %1=%2")))
-            .arg(QLatin1String(variable), QString::fromLocal8Bit(value));
-    }
-    return Prefixed(
-        Tr(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set")));
 }
 
 namespace {
@@ -213,7 +185,7 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     // A platform without a screen (linuxfb without a framebuffer) gives a
     // window nowhere to be, and Qt's widgets do not expect that.
     if (!QGuiApplication::primaryScreen())
-        EndWith(Prefixed(Tr(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
+        EndWith(Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
                              .arg(QGuiApplication::platformName())));
     held_error::End(true);
     for (const QString& warning : warnings)

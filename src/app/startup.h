@@ -43,10 +43,6 @@ void ConfigureApplication();
 // The program's icon at every size the window carries.
 QIcon WindowIcon();
 
-// The one line said where no display answers: which variable was tried, for
-// the platform asked for ("xcb", "wayland", or empty for Qt's choice).
-QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, const QByteArray& waylandDisplay);
-
 // The application object. Where it cannot be made Qt ends the process on a
 // fatal message; the program says instead why, in one line
 // (StartFailureMessage), and exits 1, as it does where the platform offers
