@@ -7,6 +7,7 @@
 // quitting once the sink has played the whole sound, on PulseAudio or on
 // PipeWire's PulseAudio service; each run presses Space once and times it.
 #include "median.h"
+#include "sound.h"
 #include "sound_session.h"
 #include "x_session.h"
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr qsizetype kSoundFrames = 6 * 48000;
+constexpr qsizetype kSoundFrames = curves::kSoundFrames;
 
 double Milliseconds(std::chrono::steady_clock::duration d)
 {

@@ -2,6 +2,8 @@
 // bevel: its content starts 2 pixels in on every side.
 #pragma once
 
+#include "surface.h"
+
 #include <QFrame>
 
 namespace app {
@@ -11,7 +13,7 @@ class BevelPanel : public QFrame {
 public:
     explicit BevelPanel(QWidget* parent = nullptr);
 
-    static constexpr int kBevelWidth = 2;
+    static constexpr int kBevelWidth = curves::kBevelWidth;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -31,7 +31,13 @@ constexpr Curve Polar(int n, const char* name, Key key, const char* equation, st
     return {{Family::Polar, n}, scale, thetaMax, nullptr, radius, name, key, equation};
 }
 
-constexpr double kPi = kTwoPi / 2;
+// The polar sweeps' ends, each the very double it has always been.
+constexpr double kPi4 = 4 * kPi;
+constexpr double kPi8 = 8 * kPi;
+constexpr double kPi10 = 10 * kPi;
+constexpr double kPi20 = 20 * kPi;
+static_assert(kTwoPi == 6.283185307179586 && kPi4 == 12.566370614359172 && kPi8 == 25.132741228718345
+              && kPi10 == 31.41592653589793 && kPi20 == 62.83185307179586);
 
 } // namespace
 
@@ -79,24 +85,24 @@ const std::array<Curve, kCurveCount> kCatalogue = {{
 
     Polar(1, "polaire-1", FunctionKey(1, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = 7·sin 3θ"),
-        40, 6.283185307179586, [](double th, std::int32_t&) { return 7.0 * sin(3.0 * th); }),
+        40, kTwoPi, [](double th, std::int32_t&) { return 7.0 * sin(3.0 * th); }),
     Polar(2, "polaire-2", FunctionKey(2, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = cos(7θ/2) + 1/4"),
-        240, 12.566370614359172, [](double th, std::int32_t&) { return cos((7.0 * th) * 0.5) + 0.25; }),
+        240, kPi4, [](double th, std::int32_t&) { return cos((7.0 * th) * 0.5) + 0.25; }),
     Polar(3, "polaire-3", FunctionKey(3, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = −(3.5·cos 12θ · cos 10θ + 3·sin θ)"),
-        50, 6.283185307179586, [](double th, std::int32_t&) {
+        50, kTwoPi, [](double th, std::int32_t&) {
         return -1.0 * ((3.5 * cos(12.0 * th)) * cos(10.0 * th) + 3.0 * sin(th));
     }),
     Polar(4, "polaire-4", FunctionKey(4, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = cos a + sin 4a, where a = sin 9θ − cos 6θ"),
-        160, 31.41592653589793, [](double th, std::int32_t&) {
+        160, kPi10, [](double th, std::int32_t&) {
         const double a = sin(9.0 * th) - cos(6.0 * th);
         return cos(a) + sin(4.0 * a);
     }),
     Polar(5, "polaire-5", FunctionKey(5, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = (sin 7θ)³ + (cos 1.4θ)²"),
-        170, 25.132741228718345, [](double th, std::int32_t&) {
+        170, kPi8, [](double th, std::int32_t&) {
         // The cube keeps the sign of s.
         const double s = sin(7.0 * th);
         const double c = cos(1.4 * th);
@@ -104,16 +110,16 @@ const std::array<Curve, kCurveCount> kCatalogue = {{
     }),
     Polar(6, "polaire-6", FunctionKey(6, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = 7·(sin θ / θ)"),
-        40, 31.41592653589793, [](double th, std::int32_t&) { return 7.0 * (sin(th) / th); }),
+        40, kPi10, [](double th, std::int32_t&) { return 7.0 * (sin(th) / th); }),
     Polar(7, "polaire-7", FunctionKey(7, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = sin(3θ/5) + 2"),
-        90, 31.41592653589793, [](double th, std::int32_t&) { return sin((3.0 * th) / 5.0) + 2.0; }),
+        90, kPi10, [](double th, std::int32_t&) { return sin((3.0 * th) / 5.0) + 2.0; }),
     Polar(8, "polaire-8", FunctionKey(8, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = cos(9θ/10)"),
-        280, 62.83185307179586, [](double th, std::int32_t&) { return cos((9.0 * th) / 10.0); }),
+        280, kPi20, [](double th, std::int32_t&) { return cos((9.0 * th) / 10.0); }),
     Polar(9, "polaire-9", FunctionKey(9, true),
         SINUVEL_TRANSLATE_NOOP("curves", "r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at every point"),
-        8, 31.41592653589793, [](double th, std::int32_t& k) {
+        8, kPi10, [](double th, std::int32_t& k) {
         // After the first turn the multiplier grows with every point,
         // scattering the points into a radial spray.
         const std::int32_t m = 2 * (k - 1);

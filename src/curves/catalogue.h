@@ -45,7 +45,8 @@ struct Curve {
     const char* equation; // as the arithmetic runs it, in English: translated under "curves"
 };
 
-inline constexpr double kTwoPi = 6.283185307179586;
+inline constexpr double kPi = 3.141592653589793;
+inline constexpr double kTwoPi = 2 * kPi;
 inline constexpr double kCartesianStep = 0.0001;
 inline constexpr double kPolarStart = 0.0001;
 inline constexpr double kPolarStep = 0.001;

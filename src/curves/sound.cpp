@@ -9,7 +9,6 @@ namespace curves {
 
 namespace {
 
-constexpr double kPi = kTwoPi / 2;
 constexpr double kHalfPi = kPi / 2;
 constexpr double kLn2 = 0.6931471805599453;
 

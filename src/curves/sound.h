@@ -14,7 +14,8 @@ namespace curves {
 
 inline constexpr int kSoundRate = 48000;         // frames a second
 inline constexpr int kSoundChannels = 2;         // left, right
-inline constexpr int kSoundFrames = 6 * 48000;   // 6.000 s
+inline constexpr int kSoundSeconds = 6;
+inline constexpr int kSoundFrames = kSoundSeconds * kSoundRate;
 inline constexpr double kToneAmplitude = 0.5;    // of full scale
 inline constexpr double kNoiseAmplitude = 0.05;  // of full scale
 inline constexpr double kLowestTone = 130.8128;  // Hz, C3, on the bottom row

@@ -9,6 +9,10 @@ namespace curves {
 inline constexpr std::int32_t kSurfaceWidth = 700;
 inline constexpr std::int32_t kSurfaceHeight = 700;
 
+// Every panel of the window, the surface's among them, is framed by a bevel
+// this wide: a 1-pixel raised line outside, a 1-pixel lowered one inside.
+inline constexpr std::int32_t kBevelWidth = 2;
+
 // Extents and origin of the surface, and the pixels per curve unit of the
 // curve being drawn.
 struct SurfaceGeometry {

@@ -8,6 +8,10 @@
 
 namespace exporting {
 
+// A picture's pixel on paper is 1/96 inch, CSS's pixel: the surface's 700
+// are 18.5 cm at every scale.
+inline constexpr int kDotsPerInch = 96;
+
 // What is written: the picture as drawn, how much a raster format enlarges
 // it, the title a document format carries, and the curve a sound format
 // makes heard.

@@ -1,5 +1,6 @@
 #include "page.h"
 
+#include "document.h"
 #include "render.h"
 
 #include <QFontMetricsF>
@@ -13,7 +14,7 @@ namespace exporting {
 
 namespace {
 
-constexpr double kUnitsPerInch = 96;
+constexpr double kUnitsPerInch = kDotsPerInch;
 constexpr double kCaptionPoints = 8;
 constexpr int kCaptionFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
 

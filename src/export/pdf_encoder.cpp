@@ -12,7 +12,6 @@ namespace exporting {
 
 namespace {
 
-constexpr int kDpi = 96;
 
 } // namespace
 
@@ -25,9 +24,9 @@ bool EncodePdf(const Document& document, QByteArray* bytes, QString* error)
         QPdfWriter writer(&buffer);
         writer.setTitle(document.title);
         writer.setCreator(QStringLiteral("Sinuvel"));
-        writer.setResolution(kDpi);
+        writer.setResolution(kDotsPerInch);
         // 700 pixels at 96 dpi are 525 points: 18.5 cm.
-        const QSizeF points = QSizeF(document.picture.size()) * 72.0 / kDpi;
+        const QSizeF points = QSizeF(document.picture.size()) * 72.0 / kDotsPerInch;
         writer.setPageSize(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter painter;
