@@ -1,5 +1,6 @@
 #include "command_line.h"
 #include "sinuvel_main.h"
+#include "standard_descriptors.h"
 #include "startup.h"
 
 #include <QApplication>

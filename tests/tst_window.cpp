@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <array>
 #include <climits>
 #include <cstring>
 #include <memory>
@@ -121,6 +122,24 @@ private slots:
         PlotPolar(9);
         PlotPolar(1);
         QCOMPARE(Picture(), ExpectedPolar(1));
+    }
+
+    // The panel's names for its click handlers: each draws its button's curve.
+    void namedHandlersDrawTheirButtonsCurves()
+    {
+        constexpr std::array handlers{
+            &TWdMain::SpeedButton1Click,  &TWdMain::SpeedButton2Click,  &TWdMain::SpeedButton3Click,
+            &TWdMain::SpeedButton4Click,  &TWdMain::SpeedButton5Click,  &TWdMain::SpeedButton6Click,
+            &TWdMain::SpeedButton7Click,  &TWdMain::SpeedButton8Click,  &TWdMain::SpeedButton9Click,
+            &TWdMain::SpeedButton10Click, &TWdMain::SpeedButton11Click, &TWdMain::SpeedButton12Click,
+            &TWdMain::SpeedButton13Click, &TWdMain::SpeedButton14Click, &TWdMain::SpeedButton15Click,
+            &TWdMain::SpeedButton16Click, &TWdMain::SpeedButton17Click, &TWdMain::SpeedButton18Click,
+            &TWdMain::SpeedButton19Click, &TWdMain::SpeedButton20Click, &TWdMain::SpeedButton21Click,
+        };
+        for (std::size_t i = 0; i < handlers.size(); ++i) {
+            (window_.get()->*handlers[i])();
+            QCOMPARE(Picture(), ExpectedForButton(int(i)));
+        }
     }
 
     // A curve number outside its family draws nothing and raises nothing.

@@ -28,8 +28,6 @@ public:
     // pointer is; Play is offered on the surface's context menu too.
     SoundActions(QWidget* window, QWidget* surface, ShownCurve shown);
 
-    QAction* PlayAction() const { return play_; }
-
     // Plays the shown curve's sound, or stops it where it plays.
     void PlayOrStop();
     // Stops the sound; nothing when none plays.

@@ -8,6 +8,7 @@
 #include "language.h"
 #include "output.h"
 #include "render.h"
+#include "standard_descriptors.h"
 #include "version.h"
 
 #include <QCommandLineParser>

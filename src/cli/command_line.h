@@ -3,8 +3,6 @@
 // Links no widgets.
 #pragma once
 
-#include <QString>
-
 #include <optional>
 
 namespace cli {
@@ -14,15 +12,5 @@ namespace cli {
 // could not be written. Every message is one line on standard error.
 // Without options returns nothing: the window is to start.
 std::optional<int> RunCommandLine(int argc, char* argv[]);
-
-// Opens /dev/null, read-only, into whichever of descriptors 0, 1 and 2 is
-// closed, so that the first file the program opens never takes the place of
-// standard output: a write there then fails, as it should.
-void KeepStandardDescriptors();
-
-// Whether --output names standard output: "-", and the names the system
-// gives it (/dev/stdout, /dev/fd/1), which mean what "-" means whatever
-// descriptor 1 is.
-bool NamesStandardOutput(const QString& fileName);
 
 } // namespace cli

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "standard_descriptors.h"
 
 #include <QStringList>
 
