@@ -6,6 +6,7 @@
 #include "formats.h"
 #include "pictures.h"
 #include "render.h"
+#include "svg.h"
 #include "encoders.h"
 #include "page.h"
 
@@ -206,6 +207,29 @@ private slots:
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(shapes, 2);
+    }
+
+    // A title is character data whatever it holds: the document still
+    // parses, and gives back the very title.
+    void svgTitleEscaped_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ampersand") << "Courbes & sons";
+        QTest::newRow("less than") << "r < 7";
+        QTest::newRow("quote") << "the \"rose\"";
+        QTest::newRow("an entity's spelling") << "&amp; &lt;";
+    }
+    void svgTitleEscaped()
+    {
+        QFETCH(QString, title);
+        const std::string svg = curves::SvgDocument(curves::Raster(2, 2), title.toStdString());
+        QXmlStreamReader xml(QByteArray::fromStdString(svg));
+        QVERIFY(xml.readNextStartElement() && xml.readNextStartElement());
+        QCOMPARE(xml.name(), QStringLiteral("title"));
+        QCOMPARE(xml.readElementText(), title);
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     }
 
     // ImageMagick's own renderer, the one a plain `convert` uses without
