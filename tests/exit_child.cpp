@@ -30,7 +30,7 @@ int main(int argc, char* argv[])
             app::Dispatch(PlotFaultingSweep);
         });
     } else if (how == QLatin1String("sortie")) {
-        QTimer::singleShot(0, [&window] { QTest::mouseClick(window.Buttons()[21], Qt::LeftButton); });
+        QTimer::singleShot(0, [&window] { QTest::mouseClick(window.Buttons()[app::kExitButton], Qt::LeftButton); });
     } else if (how == QLatin1String("ctrl-q")) {
         QTimer::singleShot(0, [&window] {
             // A window shortcut acts only in the active window.

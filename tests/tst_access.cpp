@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int kPolarTwo = 13;
-constexpr int kPolarNine = 20;
+constexpr int kLastCurve = int(curves::kCurveCount) - 1;
+constexpr int kExit = int(app::kExitButton);
 
 QString TextOfButton(int index)
 {
@@ -43,7 +44,7 @@ private slots:
         QTest::newRow("Cartesian 1") << 0 << TextOfButton(0) + " (F1)";
         QTest::newRow("Cartesian 12") << 11 << TextOfButton(11) + " (F12)";
         QTest::newRow("polar 2") << kPolarTwo << TextOfButton(kPolarTwo) + " (Shift+F2)";
-        QTest::newRow("Sortie") << 21 << QStringLiteral("Quit (Ctrl+Q)");
+        QTest::newRow("Sortie") << kExit << QStringLiteral("Quit (Ctrl+Q)");
     }
     void buttonTexts()
     {
@@ -112,7 +113,7 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::newRow("Cartesian 7") << 6 << "Equations carthésiennes 7" << "F7";
         QTest::newRow("polar 2") << kPolarTwo << "Equations polaires 2" << "Shift+F2";
-        QTest::newRow("Sortie") << 21 << "Sortie" << "Ctrl+Q";
+        QTest::newRow("Sortie") << kExit << "Sortie" << "Ctrl+Q";
     }
     void pressActions()
     {
@@ -127,12 +128,12 @@ private slots:
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
                  QStringList{QKeySequence(key).toString(QKeySequence::NativeText)});
-        if (button == 21)
+        if (button == kExit)
             return;
         const QString title = qtlayer::Title(CurveOfButton(button));
         const QString description = face->text(QAccessible::Description);
         QVERIFY2(description.startsWith(title) && !description.at(title.size()).isDigit(), qPrintable(description));
-        window_->RunCommand(kPolarNine);
+        window_->RunCommand(kLastCurve);
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(int(curves::IndexOf(window_->Shown())), button);
         QCOMPARE(Picture(), ExpectedForButton(button));
@@ -203,8 +204,8 @@ private slots:
         QTest::newRow("next from the start") << -1 << int(Qt::Key_Right) << kPolarTwo + 1;
         QTest::newRow("previous from the start") << -1 << int(Qt::Key_Left) << kPolarTwo - 1;
         QTest::newRow("Cartesian 12 to polar 1") << 11 << int(Qt::Key_Right) << 12;
-        QTest::newRow("wraps forward") << kPolarNine << int(Qt::Key_Right) << 0;
-        QTest::newRow("wraps back") << 0 << int(Qt::Key_Left) << kPolarNine;
+        QTest::newRow("wraps forward") << kLastCurve << int(Qt::Key_Right) << 0;
+        QTest::newRow("wraps back") << 0 << int(Qt::Key_Left) << kLastCurve;
     }
     void stepping()
     {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kExit = 21; // index of SpeedButton22
+constexpr int kExit = int(app::kExitButton);
 
 QString Family(int index)
 {
