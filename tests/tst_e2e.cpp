@@ -28,7 +28,7 @@
 namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
-constexpr int kExitButton = 21;
+constexpr int kExitButton = int(curves::kCurveCount);
 
 // Whether `expected` appears, pixel for pixel, somewhere in `screen`: its
 // busiest row is looked for in each row of the screen, then the whole of
