@@ -81,8 +81,9 @@ export async function start(compiled, translations) {
     }
     const withKey = (label, command) => `${label} (${keyName(command)})`;
 
+    // The keypad's keys are left to the screen reader, as in the window.
     document.addEventListener('keydown', (event) => {
-        if (event.altKey || event.metaKey)
+        if (event.altKey || event.metaKey || event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD)
             return;
         const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
         const command = kCommands.find((c) => c.key === key && c.shift === event.shiftKey && c.ctrl === event.ctrlKey);
@@ -117,6 +118,15 @@ export async function start(compiled, translations) {
         describe: (c) => withKey(curves[c.index].text, commandNamed(c.name)),
         press: (c) => commandNamed(c.name).run(),
     });
+
+    // A control clicked or tapped does not keep the focus, as the window's
+    // buttons never take it: the surface keeps the keys, Space among them.
+    // Reached with the keyboard, a control keeps it.
+    for (const group of [element('panel'), controls])
+        group.addEventListener('click', (event) => {
+            if (event.detail > 0)
+                canvas.focus({ preventScroll: true });
+        });
 
     window.addEventListener('beforeprint', () => files.preparePrint(curve));
     show(curves.find((c) => c.polar && c.number === 2));

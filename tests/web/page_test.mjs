@@ -531,6 +531,39 @@ test('on plain HTTP, where the browser gives no clipboard, Ctrl+C says why it ca
     await browser.send('Target.closeTarget', { targetId: opened.targetId });
 });
 
+test('opens unscrolled in a view shorter than the page', async () => {
+    const opened = await browser.newPage();
+    await opened.send('Emulation.setDeviceMetricsOverride', { width: 1366, height: 657, deviceScaleFactor: 1, mobile: false });
+    await opened.goto(server.url);
+    await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+    assert.deepEqual(await opened.evaluate(`[document.activeElement.id, window.scrollY,
+        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, true]);
+    await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+});
+
+test('after a click on any control the surface has the focus again, so that Space plays', async () => {
+    await evaluate(`window.print = () => {}`);
+    for (const [control, playing] of [['#panel button:nth-of-type(3)', 'true'], ['[data-command="print"]', 'true'],
+        ['[data-command="play"]', 'false']]) {
+        await press(page, 'Escape');
+        await click(page, control);
+        assert.equal(await evaluate(`document.activeElement.id`), 'surface', control);
+        await press(page, ' ');
+        assert.equal(await evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`), playing, control);
+    }
+    await press(page, 'Escape');
+});
+
+test('the keypad\'s arrows are left to the screen reader', async () => {
+    await press(page, 'F7');
+    for (const [key, code, vk] of [['ArrowRight', 'Numpad6', 39], ['ArrowLeft', 'Numpad4', 37]]) {
+        for (const type of ['rawKeyDown', 'keyUp'])
+            await page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, isKeypad: true });
+        assert.equal(await spoken(), 'Parametric curve 7', code);
+        assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], code);
+    }
+});
+
 test('the server answers an address that is no address with 400, and goes on serving', async () => {
     assert.equal((await fetch(`${server.url}%E0%A4%A`)).status, 400);
     assert.equal((await fetch(server.url)).status, 200);
