@@ -6,7 +6,7 @@ import { PAGE_TEXTS, arg } from './texts.mjs';
 export function downloads({ surface, library, language, announce, complain, printed }) {
     const { say } = language;
     const kFiles = {
-        png: (curve) => surface.png(),
+        png: () => surface.png(),
         svg: (curve) => new Blob([library.svg(curve.title)], { type: 'image/svg+xml' }),
         wav: (curve) => new Blob([library.wav(curve)], { type: 'audio/wav' }),
     };

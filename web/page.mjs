@@ -36,7 +36,7 @@ export async function start(compiled, translations) {
 
     const shown = surface(canvas, library);
     const heard = sound(library, controls.querySelector('[data-command="play"]'));
-    const files = downloads({ surface: shown, library, language: { say }, announce, complain, printed: element('print') });
+    const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
     function show(next) {

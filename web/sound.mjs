@@ -42,6 +42,11 @@ export function sound(library, control) {
     return {
         stop,
         // Plays, or stops what plays; false where it cannot play.
-        toggle: (curve) => (playing ? (stop(), true) : play(curve)),
+        toggle(curve) {
+            if (!playing)
+                return play(curve);
+            stop();
+            return true;
+        },
     };
 }
