@@ -1,10 +1,12 @@
 // The web page as its users and the browser meet it, in Debian's headless
 // Chromium, the site served from a sub-path: every key and button draws its
 // curve as the program's --render draws it, the WebAssembly sweep plots the
-// native sweep's every pixel, the downloads are the program's files, the
-// page is heard in English and in French, passes axe-core, and works
-// offline once its service worker holds it. Exits 77 (skipped) when the
-// site, Chromium or axe-core is missing.
+// native sweep's every pixel, the panel is placed as the window's, the
+// downloads are the program's files of the curve asked for, the page is
+// heard in English and in French, passes axe-core, says which of its files
+// failed, and works offline once its service worker holds it, a rebuild
+// reaching it. Exits 77 (skipped) when the site, Chromium or axe-core is
+// missing.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -177,25 +179,6 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
 const evaluate = (expression) => page.evaluate(expression);
 const spoken = () => evaluate(`document.getElementById('status').textContent`);
 
-async function downloaded(run) {
-    const folder = mkdtempSync(join(scratch, 'download-'));
-    await browser.send('Browser.setDownloadBehavior',
-        { behavior: 'allow', downloadPath: folder, eventsEnabled: true, browserContextId: page.browserContextId });
-    let name;
-    const done = new Promise((resolve, reject) => {
-        const offBegin = browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; offBegin(); });
-        const off = browser.on('Browser.downloadProgress', (p) => {
-            if (p.state === 'completed' || p.state === 'canceled') {
-                off();
-                (p.state === 'completed' ? resolve : reject)(p.state);
-            }
-        });
-    });
-    await run();
-    await done;
-    return { name, bytes: readFileSync(join(folder, name)) };
-}
-
 // Every download that `run` starts, `count` of them, by the names they were
 // offered under, in the order they began.
 async function downloadedAll(count, run) {
@@ -220,6 +203,8 @@ async function downloadedAll(count, run) {
     await done;
     return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
 }
+
+const downloaded = async (run) => (await downloadedAll(1, run))[0];
 
 before(async () => {
     server = await serve(options.site, kPrefix);
