@@ -216,6 +216,15 @@
         <source>%1 could not be loaded: %2</source>
         <translation>%1 n’a pas pu être chargé : %2</translation>
     </message>
+    <message>
+        <source>A new version of Sinuvel is ready.</source>
+        <extracomment>Said when a new build of the page has been installed while it is open.</extracomment>
+        <translation>Une nouvelle version de Sinuvel est prête.</translation>
+    </message>
+    <message>
+        <source>Load it</source>
+        <translation>La charger</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

@@ -135,5 +135,25 @@ export async function start(compiled, translations) {
     canvas.focus({ preventScroll: true });
     requestAnimationFrame(() => performance.mark('sinuvel-first-picture'));
     if ('serviceWorker' in navigator)
-        navigator.serviceWorker.register('sw.js');
+        keepOffline(spoken, element('update'));
+}
+
+// The site kept for use offline by its service worker. A new build that
+// the worker installs while the page is open is shown at the next load, or
+// at once when the user asks for it; the first worker to take the page
+// brings nothing new.
+function keepOffline({ say }, update) {
+    let controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (!controlled) {
+            controlled = true;
+            return;
+        }
+        const load = document.createElement('button');
+        load.type = 'button';
+        load.textContent = say(PAGE_TEXTS.loadNewVersion);
+        load.addEventListener('click', () => location.reload());
+        update.replaceChildren(say(PAGE_TEXTS.newVersion), load);
+    });
+    navigator.serviceWorker.register('sw.js');
 }

@@ -32,6 +32,10 @@ export const PAGE_TEXTS = {
     //: A key with Ctrl held: Ctrl+C.
     controlKey: QT_TRANSLATE_NOOP("Page", "Ctrl+%1"),
     space: QT_TRANSLATE_NOOP("Page", "Space"),
+    //: Said when a new build of the page has been installed while it is
+    //: open.
+    newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),
+    loadNewVersion: QT_TRANSLATE_NOOP("Page", "Load it"),
 };
 
 // "%1 and %2" with its values.

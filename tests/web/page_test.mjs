@@ -595,7 +595,7 @@ test('a file that fails leaves one line that names it and why, and no controls: 
     }
 });
 
-test('a rebuild under the same version reaches a page its worker keeps, from a server that lets browsers cache every file', async () => {
+test('a rebuild under the same version reaches a page its worker keeps, from a server that lets browsers cache every file, and the open page offers it', async () => {
     const folder = mkdtempSync(join(scratch, 'site-'));
     cpSync(options.site, folder, { recursive: true });
     const cacheName = () => readFileSync(join(folder, 'sw.js'), 'utf8').match(/const CACHE = '([^']+)'/)[1];
@@ -621,7 +621,14 @@ test('a rebuild under the same version reaches a page its worker keeps, from a s
         })`);
         await opened.waitFor(`navigator.serviceWorker.controller.state === 'activated'`);
         assert.deepEqual(await opened.evaluate(`caches.keys()`), [rebuilt]);
-        await opened.reload();
+        // The open page offers the new build.
+        assert.equal(await opened.evaluate(`document.getElementById('update').textContent`),
+            'A new version of Sinuvel is ready.Load it');
+        const loaded = new Promise((resolve) => {
+            const off = opened.on('Page.loadEventFired', () => { off(); resolve(); });
+        });
+        await click(opened, '#update button');
+        await loaded;
         await opened.waitFor('document.documentElement.dataset.ready !== undefined');
         assert.equal(await opened.evaluate(`document.title`), 'Sinuvel rebuilt');
         assert.ok((await opened.evaluate(`fetch('page.css').then((response) => response.text())`)).endsWith('/* rebuilt */\n'));
