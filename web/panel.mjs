@@ -22,10 +22,7 @@ export function panel(element, library, { label, describe, press }) {
     // Places are the panel's from its outer corner; the page's are from
     // inside its 1-pixel border.
     const inWindowOrder = [cartesianBottom, cartesianTop, polarTop, polarBottom];
-    const size = (heading) => {
-        const box = heading.getBoundingClientRect();
-        return { width: Math.ceil(box.width), height: Math.ceil(box.height) };
-    };
+    const size = (heading) => ({ width: heading.scrollWidth, height: heading.offsetHeight });
     const places = library.panel(inWindowOrder.map(size), element.offsetWidth);
     const put = (control, { x, y }) => {
         control.style.left = `${x - element.clientLeft}px`;

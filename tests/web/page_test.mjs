@@ -436,10 +436,12 @@ test('the panel places every heading and button where the window places them for
         const panel = document.getElementById('panel'), origin = panel.getBoundingClientRect();
         const rect = (e) => { const r = e.getBoundingClientRect(); return [r.x - origin.x, r.y - origin.y, r.width, r.height]; };
         const [cartesianTop, cartesianBottom, polarTop, polarBottom] = panel.querySelectorAll('.heading');
-        return { width: panel.offsetWidth, headings: [cartesianBottom, cartesianTop, polarTop, polarBottom].map(rect),
-            buttons: [...panel.querySelectorAll('button')].map(rect) };
+        const headings = [cartesianBottom, cartesianTop, polarTop, polarBottom];
+        return { width: panel.offsetWidth, headings: headings.map(rect), buttons: [...panel.querySelectorAll('button')].map(rect),
+            // The sizes the headings take, in whole pixels, as the window's labels.
+            sizes: headings.map((heading) => [heading.scrollWidth, heading.offsetHeight]) };
     })()`);
-    const sizes = placed.headings.map(([, , width, height]) => [Math.ceil(width), Math.ceil(height)]);
+    const { sizes } = placed;
     const windows = execFileSync(options.reference, ['--panel', placed.width, ...sizes.flat()].map(String)).toString()
         .trim().split('\n').map((line) => line.split(' ').map(Number));
     assert.deepEqual(placed.headings.map(([x, y]) => [x, y]), windows.slice(0, 4).map(([x, y]) => [x, y]));
