@@ -1,13 +1,20 @@
-// The native half of the web page's test: for every curve, into FOLDER,
-// NAME.pixels, each pixel its sweep plots as two little-endian int32 (x then
-// y), from the curves library as the program builds it. The page's own
-// WebAssembly build of the same source must match it sample for sample.
+// The native half of the web page's test:
+//   web_reference FOLDER: for every curve, into FOLDER, NAME.pixels, each
+//     pixel its sweep plots as two little-endian int32 (x then y), from the
+//     curves library as the program builds it. The page's own WebAssembly
+//     build of the same source must match it sample for sample.
+//   web_reference --panel WIDTH W1 H1 W2 H2 W3 H3 W4 H4: where the window
+//     places its panel's controls for headings of those sizes (Label1 to
+//     Label4): a line "x y width height" for each heading, then each button.
 #include "catalogue.h"
+#include "panel_layout.h"
 #include "sound.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -32,12 +39,26 @@ std::string LittleEndian(const std::vector<curves::Pixel>& pixels)
     return bytes;
 }
 
+int PrintPanel(char** numbers)
+{
+    const auto at = [numbers](int i) { return std::atoi(numbers[i]); };
+    const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(
+        {{at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}, {at(7), at(8)}}, at(0));
+    std::vector<QRect> controls(placed.labels.begin(), placed.labels.end());
+    controls.insert(controls.end(), placed.buttons.begin(), placed.buttons.end());
+    for (const QRect& r : controls)
+        std::printf("%d %d %d %d\n", r.x(), r.y(), r.width(), r.height());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 11 && std::string(argv[1]) == "--panel")
+        return PrintPanel(argv + 2);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: web_reference FOLDER\n");
+        std::fprintf(stderr, "usage: web_reference FOLDER | web_reference --panel WIDTH W1 H1 W2 H2 W3 H3 W4 H4\n");
         return 2;
     }
     const std::string folder = argv[1];

@@ -202,6 +202,29 @@
         <source>Space</source>
         <translation>Espace</translation>
     </message>
+    <message>
+        <source>the browser lets only a page served over HTTPS copy</source>
+        <extracomment>Why the picture cannot be copied: a browser gives the clipboard only to pages served over HTTPS (or from the same computer).</extracomment>
+        <translation>le navigateur ne permet de copier qu’à une page servie en HTTPS</translation>
+    </message>
+    <message>
+        <source>this browser cannot copy a picture</source>
+        <extracomment>Why the picture cannot be copied: the browser has no clipboard for pictures.</extracomment>
+        <translation>ce navigateur ne sait pas copier une image</translation>
+    </message>
+    <message>
+        <source>%1 could not be loaded: %2</source>
+        <translation>%1 n’a pas pu être chargé : %2</translation>
+    </message>
+    <message>
+        <source>A new version of Sinuvel is ready.</source>
+        <extracomment>Said when a new build of the page has been installed while it is open.</extracomment>
+        <translation>Une nouvelle version de Sinuvel est prête.</translation>
+    </message>
+    <message>
+        <source>Load it</source>
+        <translation>La charger</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

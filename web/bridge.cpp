@@ -1,14 +1,17 @@
 // What the page asks of the curves library, as plain C functions over the
-// WebAssembly memory: the catalogue, the command table, a drawing as canvas pixels, its SVG
-// document, the pixels of a sweep and a curve's sound. Strings and buffers
-// stay valid until the next call of the same kind.
+// WebAssembly memory: the catalogue, the command table, the panel's layout, a
+// drawing as canvas pixels, its SVG document, the pixels of a sweep and a
+// curve's sound. Strings stay valid for good; each buffer is handed over as
+// a View, valid until the next call of the same function.
 #include "catalogue.h"
 #include "commands.h"
+#include "panel.h"
 #include "raster.h"
 #include "sound.h"
 #include "svg.h"
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,13 +24,6 @@ curves::Raster& Surface()
 {
     static curves::Raster raster(curves::kSurfaceWidth, curves::kSurfaceHeight);
     return raster;
-}
-
-// The surface as a canvas's RGBA bytes.
-std::vector<std::uint8_t>& Rgba()
-{
-    static std::vector<std::uint8_t> rgba(std::size_t(curves::kSurfaceWidth) * curves::kSurfaceHeight * 4);
-    return rgba;
 }
 
 const curves::Curve& At(int index)
@@ -64,16 +60,35 @@ const char* BrowserKey(curves::Key::Code code)
     return "";
 }
 
-std::string& Bytes()
+// A buffer as the page reads it: where its bytes start, and how many.
+struct View {
+    const void* data;
+    std::int32_t size;
+};
+
+// Keeps `value` in `kept` and describes it in `view`: a function's buffer
+// and its view are its own statics, so that each stays valid until that
+// function's next call.
+template <class Buffer>
+const View* Viewed(Buffer& kept, View& view, Buffer value)
 {
-    static std::string bytes;
-    return bytes;
+    kept = std::move(value);
+    view = {kept.data(), std::int32_t(kept.size() * sizeof(kept[0]))};
+    return &view;
 }
 
-std::vector<curves::Pixel>& Swept()
+// The samples as Web Audio takes them: a channel after the other, each
+// 16-bit value over its full scale.
+std::vector<float> Planar(const std::vector<std::int16_t>& samples)
 {
-    static std::vector<curves::Pixel> pixels;
-    return pixels;
+    constexpr float kFullScale = -float(std::numeric_limits<std::int16_t>::min());
+    const std::size_t channels = curves::kSoundChannels;
+    const std::size_t frames = samples.size() / channels;
+    std::vector<float> planar(samples.size());
+    for (std::size_t f = 0; f < frames; ++f)
+        for (std::size_t c = 0; c < channels; ++c)
+            planar[c * frames + f] = float(samples[f * channels + c]) / kFullScale;
+    return planar;
 }
 
 // Runs a sweep, turning its fault into the message's English source text
@@ -129,47 +144,80 @@ EMSCRIPTEN_KEEPALIVE const char* sinuvel_draw(int i)
     return Checked([&] { curves::Draw(raster, At(i)); });
 }
 
-// The surface as RGBA, row after row.
-EMSCRIPTEN_KEEPALIVE const std::uint8_t* sinuvel_rgba()
+// The surface as a canvas's RGBA bytes, row after row.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_rgba()
 {
-    const curves::Raster& raster = Surface();
-    std::uint8_t* out = Rgba().data();
-    for (const std::uint8_t black : raster.Pixels()) {
+    const std::vector<std::uint8_t>& pixels = Surface().Pixels();
+    static std::vector<std::uint8_t> rgba(pixels.size() * 4);
+    static const View view = {rgba.data(), std::int32_t(rgba.size())};
+    std::uint8_t* out = rgba.data();
+    for (const std::uint8_t black : pixels) {
         const std::uint32_t rgb = black ? curves::kBlackRgb : curves::kCreamRgb;
         *out++ = std::uint8_t(rgb >> 16);
         *out++ = std::uint8_t(rgb >> 8);
         *out++ = std::uint8_t(rgb);
         *out++ = 0xFF;
     }
-    return Rgba().data();
+    return &view;
 }
 
-// The surface's SVG document with that title (UTF-8); its size is
-// sinuvel_bytes_size().
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_svg(const char* title)
+// The surface's SVG document with that title (UTF-8).
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_svg(const char* title)
 {
-    Bytes() = curves::SvgDocument(Surface(), title);
-    return Bytes().data();
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::SvgDocument(Surface(), title));
 }
 
-// Curve i's sound as a WAV file (its size is sinuvel_bytes_size()): of the
-// pixels plotted before a fault, where its sweep faults, as its drawing.
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_wav(int i)
+// Curve i's sound as a WAV file: of the pixels plotted before a fault, where
+// its sweep faults, as its drawing.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_wav(int i)
 {
-    Bytes() = curves::WavFile(curves::SoundOf(curves::SweepPixels(At(i))));
-    return Bytes().data();
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::WavFile(curves::SoundOf(curves::SweepPixels(At(i)))));
 }
 
-EMSCRIPTEN_KEEPALIVE int sinuvel_bytes_size() { return int(Bytes().size()); }
-
-// Every pixel curve i's sweep plots, x then y, as int32; their number is
-// sinuvel_sweep_count(); those before a fault, where the sweep faults.
-EMSCRIPTEN_KEEPALIVE const curves::Pixel* sinuvel_sweep(int i)
+// The same sound's samples as float32, its channels one after the other.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_sound(int i)
 {
-    Swept() = curves::SweepPixels(At(i));
-    return Swept().data();
+    static std::vector<float> kept;
+    static View view;
+    return Viewed(kept, view, Planar(curves::SoundOf(curves::SweepPixels(At(i)))));
 }
 
-EMSCRIPTEN_KEEPALIVE int sinuvel_sweep_count() { return int(Swept().size()); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_sound_rate() { return curves::kSoundRate; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_sound_channels() { return curves::kSoundChannels; }
+
+// Every pixel curve i's sweep plots, x then y, as int32; those before a
+// fault, where the sweep faults.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_sweep(int i)
+{
+    static std::vector<curves::Pixel> kept;
+    static View view;
+    return Viewed(kept, view, curves::SweepPixels(At(i)));
+}
+
+// The panel laid out for its headings' sizes, in the window's order
+// ("carthésiennes", "Equations" over the Cartesian buttons, "Equations" over
+// the polar ones, "polaires"), and its width: x, y, width and height as
+// int32, of each heading in that order, then of each curve's button in panel
+// order, then of the exit button.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_panel(int cartesianBottomWidth, int cartesianBottomHeight,
+                                               int cartesianTopWidth, int cartesianTopHeight, int polarTopWidth,
+                                               int polarTopHeight, int polarBottomWidth, int polarBottomHeight,
+                                               int panelWidth)
+{
+    static std::vector<curves::panel::Rect> kept;
+    static View view;
+    const curves::panel::Places places = curves::panel::Place(
+        {{cartesianBottomWidth, cartesianBottomHeight}, {cartesianTopWidth, cartesianTopHeight},
+         {polarTopWidth, polarTopHeight}, {polarBottomWidth, polarBottomHeight}},
+        panelWidth);
+    std::vector<curves::panel::Rect> rects(places.headings.begin(), places.headings.end());
+    rects.insert(rects.end(), places.buttons.begin(), places.buttons.end());
+    rects.push_back(places.exit);
+    return Viewed(kept, view, std::move(rects));
+}
 
 } // extern "C"

@@ -5,23 +5,43 @@ import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
 
 const kTypes = {
-    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.json': 'application/json',
-    '.wasm': 'application/wasm', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+    '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript', '.css': 'text/css',
+    '.json': 'application/json', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.webmanifest': 'application/manifest+json',
 };
 
-export function serve(folder, prefix = '/', port = 0) {
+// The address a request names, or null when it is no address at all (a
+// broken escape such as %E0%A4%A).
+function pathOf(request) {
+    try {
+        return decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    } catch {
+        return null;
+    }
+}
+
+// `cacheControl` is the header every file is sent with; `alter(file, body)`
+// may hand a file's body over changed, or null to answer 404.
+export function serve(folder, prefix = '/', port = 0, { cacheControl = 'no-cache', alter = (file, body) => body } = {}) {
     const sockets = new Set();
     const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+        const path = pathOf(request);
+        if (path === null) {
+            response.writeHead(400, { 'Content-Type': 'text/plain' });
+            response.end('bad request\n');
+            return;
+        }
         let file = path.startsWith(prefix) ? normalize(path.slice(prefix.length)) : null;
         if (file === '' || file === '.' || file?.endsWith('/'))
             file = join(file, 'index.html');
         try {
             if (file === null || file.startsWith('..'))
                 throw new Error('outside');
-            const body = await readFile(join(folder, file));
+            const body = alter(file, await readFile(join(folder, file)));
+            if (body === null)
+                throw new Error('broken');
             response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream',
-                'Cache-Control': 'no-cache' });
+                'Cache-Control': cacheControl });
             response.end(body);
         } catch {
             response.writeHead(404, { 'Content-Type': 'text/plain' });

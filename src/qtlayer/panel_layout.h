@@ -1,6 +1,8 @@
-// Where each control of the command panel goes, as a pure function of the
-// sizes its headings take.
+// Where each control of the command panel goes, as the curves library places
+// it, in Qt's rectangles; and whether it fits at a heading size.
 #pragma once
+
+#include "panel.h"
 
 #include <QRect>
 #include <QSize>
@@ -17,9 +19,10 @@ struct LabelSizes {
     QSize label4;  // "polaires"
 };
 
-inline constexpr int kButtonCount = 22;
-inline constexpr QSize kButtonSize{26, 22};
-inline constexpr QSize kExitButtonSize{56, 22};
+// The curves' buttons, then the exit.
+inline constexpr int kButtonCount = int(curves::kCurveCount) + 1;
+inline constexpr QSize kButtonSize{curves::panel::kButtonSize.width, curves::panel::kButtonSize.height};
+inline constexpr QSize kExitButtonSize{curves::panel::kExitButtonSize.width, curves::panel::kExitButtonSize.height};
 
 struct PanelLayout {
     std::array<QRect, 4> labels;               // Label1 … Label4

@@ -1,14 +1,16 @@
 // The web page as its users and the browser meet it, in Debian's headless
 // Chromium, the site served from a sub-path: every key and button draws its
 // curve as the program's --render draws it, the WebAssembly sweep plots the
-// native sweep's every pixel, the downloads are the program's files, the
-// page is heard in English and in French, passes axe-core, and works
-// offline once its service worker holds it. Exits 77 (skipped) when the
-// site, Chromium or axe-core is missing.
+// native sweep's every pixel, the panel is placed as the window's, the
+// downloads are the program's files of the curve asked for, the page is
+// heard in English and in French, passes axe-core, says which of its files
+// failed, and works offline once its service worker holds it, a rebuild
+// reaching it. Exits 77 (skipped) when the site, Chromium or axe-core is
+// missing.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,7 +21,8 @@ import { serve } from '../../web/serve.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' } },
+    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
+        cmake: { type: 'string' } },
 });
 const axePath = join(here, 'node_modules/axe-core/axe.min.js');
 for (const [missing, why] of [
@@ -34,6 +37,9 @@ for (const [missing, why] of [
 }
 
 const kPrefix = '/any/sub/path/';
+// A name for 127.0.0.1 that browsers do not trust as they trust the address
+// itself: a page from it is as one served over plain HTTP.
+const kPlainHost = 'plain.sinuvel.test';
 const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-web-'));
 const english = { LANGUAGE: '', LC_ALL: 'C', LANG: 'C' };
 const french = { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' };
@@ -127,7 +133,7 @@ async function surfaceShot(target = page) {
     return Buffer.from(data, 'base64');
 }
 
-async function openPage(acceptLanguage, ratio = 1, ownContext = true) {
+async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = server.url) {
     const opened = await browser.newPage({ ownContext });
     for (const [event, error] of [
         ['Runtime.consoleAPICalled', (p) => (p.type === 'error' || p.type === 'assert') && p.args.map((a) => a.value ?? a.description).join(' ')],
@@ -155,9 +161,17 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true) {
             AudioBufferSourceNode.prototype.start = function (...args) {
                 window.played = this.buffer;
                 return start.apply(this, args);
-            };`,
+            };
+            // The object URLs still held, and the PNG files begun.
+            window.heldUrls = new Set();
+            const create = URL.createObjectURL, revoke = URL.revokeObjectURL;
+            URL.createObjectURL = (blob) => { const url = create(blob); heldUrls.add(url); return url; };
+            URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
+            window.pngsBegun = 0;
+            const toBlob = HTMLCanvasElement.prototype.toBlob;
+            HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`,
     });
-    await opened.goto(server.url);
+    await opened.goto(url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
     return opened;
 }
@@ -165,28 +179,36 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true) {
 const evaluate = (expression) => page.evaluate(expression);
 const spoken = () => evaluate(`document.getElementById('status').textContent`);
 
-async function downloaded(run) {
-    const folder = mkdtempSync(join(scratch, 'download-'));
+// Every download that `run` starts, `count` of them, by the names they were
+// offered under, in the order they began.
+async function downloadedAll(count, run) {
+    const folder = mkdtempSync(join(scratch, 'downloads-'));
     await browser.send('Browser.setDownloadBehavior',
-        { behavior: 'allow', downloadPath: folder, eventsEnabled: true, browserContextId: page.browserContextId });
-    let name;
+        { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true, browserContextId: page.browserContextId });
+    const begun = [];
+    const ended = new Set();
     const done = new Promise((resolve, reject) => {
-        const offBegin = browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; offBegin(); });
+        const offBegin = browser.on('Browser.downloadWillBegin', (p) => begun.push(p));
         const off = browser.on('Browser.downloadProgress', (p) => {
-            if (p.state === 'completed' || p.state === 'canceled') {
+            if (p.state === 'canceled')
+                reject(new Error(`a download was cancelled after ${ended.size}`));
+            if (p.state === 'completed' && ended.add(p.guid).size === count) {
                 off();
-                (p.state === 'completed' ? resolve : reject)(p.state);
+                offBegin();
+                resolve();
             }
         });
     });
     await run();
     await done;
-    return { name, bytes: readFileSync(join(folder, name)) };
+    return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
 }
+
+const downloaded = async (run) => (await downloadedAll(1, run))[0];
 
 before(async () => {
     server = await serve(options.site, kPrefix);
-    browser = await Chromium.launch(options.chromium);
+    browser = await Chromium.launch(options.chromium, [`--host-resolver-rules=MAP ${kPlainHost} 127.0.0.1`]);
     decoder = await browser.newPage();
     await decoder.evaluate(kDecoderScript);
     // In the profile itself, where a page can be installed as an app.
@@ -245,10 +267,10 @@ test('the arrows step through the panel, wrapping round', async () => {
 });
 
 test('the WebAssembly sweep plots every sample on the native sweep\'s pixel, for every curve', async () => {
-    const swept = await evaluate(`Sinuvel().then((m) => Array.from({ length: m._sinuvel_curve_count() }, (unused, i) => {
-        const at = m._sinuvel_sweep(i), count = m._sinuvel_sweep_count();
+    const swept = await evaluate(`import('./sinuvel.mjs').then((module) => module.default()).then((m) => Array.from({ length: m._sinuvel_curve_count() }, (unused, i) => {
+        const [at, size] = new Uint32Array(m.HEAPU8.buffer, m._sinuvel_sweep(i), 2);
         let text = '';
-        for (const byte of m.HEAPU8.subarray(at, at + count * 8))
+        for (const byte of m.HEAPU8.subarray(at, at + size))
             text += String.fromCharCode(byte);
         return [m.UTF8ToString(m._sinuvel_name(i)), btoa(text)];
     }))`);
@@ -409,12 +431,221 @@ test('heard in the language the program would choose: English, French, German as
     }
 });
 
+test('the panel places every heading and button where the window places them for headings of the same sizes', async () => {
+    const placed = await evaluate(`(() => {
+        const panel = document.getElementById('panel'), origin = panel.getBoundingClientRect();
+        const rect = (e) => { const r = e.getBoundingClientRect(); return [r.x - origin.x, r.y - origin.y, r.width, r.height]; };
+        const [cartesianTop, cartesianBottom, polarTop, polarBottom] = panel.querySelectorAll('.heading');
+        const headings = [cartesianBottom, cartesianTop, polarTop, polarBottom];
+        return { width: panel.offsetWidth, headings: headings.map(rect), buttons: [...panel.querySelectorAll('button')].map(rect),
+            // The sizes the headings take, in whole pixels, as the window's labels.
+            sizes: headings.map((heading) => [heading.scrollWidth, heading.offsetHeight]) };
+    })()`);
+    const { sizes } = placed;
+    const windows = execFileSync(options.reference, ['--panel', placed.width, ...sizes.flat()].map(String)).toString()
+        .trim().split('\n').map((line) => line.split(' ').map(Number));
+    assert.deepEqual(placed.headings.map(([x, y]) => [x, y]), windows.slice(0, 4).map(([x, y]) => [x, y]));
+    // The window's last button is its exit, which a page has not.
+    assert.deepEqual(placed.buttons, windows.slice(4, 4 + curves.length));
+});
+
+test('each download holds the picture and the name of the curve shown when it was asked for, however fast the next comes', async () => {
+    const asked = ['parametrique-2', 'polaire-9', 'parametrique-11'].map((name) => curves.findIndex((c) => c.name === name));
+    const files = await downloadedAll(3 * asked.length, () => evaluate(`(() => {
+        const down = (key, init = {}) => document.getElementById('surface')
+            .dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true, ...init }));
+        for (const { key, shift } of ${JSON.stringify(asked.map(curveKey))}) {
+            down(key, { shiftKey: shift });
+            down('s', { ctrlKey: true });
+            document.querySelector('[data-command="downloadSvg"]').click();
+            document.querySelector('[data-command="downloadSound"]').click();
+        }
+        down('F1');
+    })()`));
+    const byName = new Map(files.map((file) => [file.name, file.bytes]));
+    assert.equal(byName.size, files.length, JSON.stringify(files.map((file) => file.name)));
+    for (const i of asked) {
+        const { name } = curves[i];
+        assert.equal(await differing(byName.get(`sinuvel-${name}.png`), nativePng(name)), 0, name);
+        assert.ok(byName.get(`sinuvel-${name}.svg`).equals(nativeFile(name, 'svg')), `${name}.svg`);
+        assert.ok(byName.get(`sinuvel-${name}.wav`).equals(nativeFile(name, 'wav')), `${name}.wav`);
+    }
+});
+
+test('a file still being made is made once, however often it is asked for, and its object URL goes once it is downloaded', async () => {
+    await press(page, 'F5');
+    const [file] = await downloadedAll(1, async () => {
+        const begun = await evaluate(`(() => {
+            const before = window.pngsBegun;
+            for (let i = 0; i < 5; ++i)
+                document.querySelector('[data-command="downloadPng"]').click();
+            return window.pngsBegun - before;
+        })()`);
+        assert.equal(begun, 1);
+    });
+    assert.equal(file.name, 'sinuvel-parametrique-5.png');
+    const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
+    assert.equal(svg.name, 'sinuvel-parametrique-5.svg');
+    assert.equal(await evaluate(`window.heldUrls.size`), 0);
+});
+
+// A key held down: one press, then the browser's repeats.
+async function hold(target, key, repeats) {
+    const code = key === ' ' ? 'Space' : key;
+    const vk = key === ' ' ? 32 : kKeyCodes[key];
+    for (let i = 0; i <= repeats; ++i)
+        await target.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key, code, windowsVirtualKeyCode: vk, autoRepeat: i > 0 });
+    await target.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: vk });
+}
+
+test('a held key: Space plays once and never toggles on its repeats, an arrow steps on at each', async () => {
+    await evaluate(`document.getElementById('surface').focus()`);
+    await press(page, 'F1');
+    for (const [key, playing, title] of [[' ', 'true', 'Parametric curve 1'], ['ArrowRight', 'false', 'Parametric curve 5']]) {
+        await hold(page, key, 3);
+        assert.equal(await evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`), playing, key);
+        assert.equal(await spoken(), title, key);
+    }
+    assert.ok((await evaluate(`window.keysSeen`)).slice(-8).every(([, prevented]) => prevented));
+});
+
+test('on plain HTTP, where the browser gives no clipboard, Ctrl+C says why it cannot copy', async () => {
+    const opened = await openPage(undefined, 1, true, server.url.replace('127.0.0.1', kPlainHost));
+    assert.deepEqual(await opened.evaluate(`[window.isSecureContext, 'clipboard' in navigator]`), [false, false]);
+    await press(opened, 'c', { control: true });
+    assert.equal(await opened.evaluate(`document.getElementById('fault').textContent`),
+        'The picture could not be copied: the browser lets only a page served over HTTPS copy');
+    await browser.send('Target.closeTarget', { targetId: opened.targetId });
+});
+
+test('opens unscrolled in a view shorter than the page', async () => {
+    const opened = await browser.newPage();
+    await opened.send('Emulation.setDeviceMetricsOverride', { width: 1366, height: 657, deviceScaleFactor: 1, mobile: false });
+    await opened.goto(server.url);
+    await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+    assert.deepEqual(await opened.evaluate(`[document.activeElement.id, window.scrollY,
+        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, true]);
+    await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+});
+
+test('after a click on any control the surface has the focus again, so that Space plays', async () => {
+    await evaluate(`window.print = () => {}`);
+    for (const [control, playing] of [['#panel button:nth-of-type(3)', 'true'], ['[data-command="print"]', 'true'],
+        ['[data-command="play"]', 'false']]) {
+        await press(page, 'Escape');
+        await click(page, control);
+        assert.equal(await evaluate(`document.activeElement.id`), 'surface', control);
+        await press(page, ' ');
+        assert.equal(await evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`), playing, control);
+    }
+    await press(page, 'Escape');
+});
+
+test('the keypad\'s arrows are left to the screen reader', async () => {
+    await press(page, 'F7');
+    for (const [key, code, vk] of [['ArrowRight', 'Numpad6', 39], ['ArrowLeft', 'Numpad4', 37]]) {
+        for (const type of ['rawKeyDown', 'keyUp'])
+            await page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, isKeypad: true });
+        assert.equal(await spoken(), 'Parametric curve 7', code);
+        assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], code);
+    }
+});
+
+test('the server answers an address that is no address with 400, and goes on serving', async () => {
+    assert.equal((await fetch(`${server.url}%E0%A4%A`)).status, 400);
+    assert.equal((await fetch(server.url)).status, 200);
+});
+
+// The page from a server that breaks one file, in a French browser.
+const kModules = readdirSync(options.site ?? '.').filter((file) => file.endsWith('.mjs') && file !== 'boot.mjs');
+const kBroken = [
+    ['sinuvel.wasm', 'missing', () => null, 'n’a pas pu être chargé : 404'],
+    ['sinuvel.wasm', 'truncated', (body) => body.subarray(0, body.length >> 1), /^ n’a pas pu être chargé : .+/],
+    ['sinuvel.wasm', 'corrupted', (body) => Buffer.concat([Buffer.from('not wasm'), body.subarray(8)]), /^ n’a pas pu être chargé : .+/],
+    ['translations.json', 'missing', () => null, 'could not be loaded: 404'],
+    ['translations.json', 'not JSON', () => Buffer.from('<!DOCTYPE html>'), /^ could not be loaded: .+/],
+    ...kModules.map((module) => [module, 'missing', () => null,
+        module === 'texts.mjs' ? 'could not be loaded: 404' : 'n’a pas pu être chargé : 404']),
+];
+
+test('a file that fails leaves one line that names it and why, and no controls: every module, the WebAssembly, the translations', async () => {
+    let broken = null;
+    const failing = await serve(options.site, kPrefix, 0, { alter: (file, body) => (file === broken?.[0] ? broken[2](body) : body) });
+    try {
+        for (const row of kBroken) {
+            broken = row;
+            const [file, how, , said] = row;
+            const opened = await browser.newPage();
+            await opened.send('Emulation.setUserAgentOverride', { userAgent: 'Mozilla/5.0 Chromium', acceptLanguage: 'fr-FR,fr' });
+            await opened.goto(failing.url);
+            await opened.waitFor(`document.getElementById('fault').textContent !== ''`);
+            const seen = await opened.evaluate(`(() => ({ line: document.getElementById('fault').textContent,
+                role: document.getElementById('fault').getAttribute('role'),
+                hidden: [...document.querySelectorAll('.window, .controls')].map((e) => getComputedStyle(e).display),
+                ready: document.documentElement.dataset.ready !== undefined }))()`);
+            assert.ok(seen.line.startsWith(file), `${file} ${how}: ${seen.line}`);
+            const reason = seen.line.slice(file.length);
+            if (typeof said === 'string')
+                assert.equal(reason, ` ${said}`, `${file} ${how}`);
+            else
+                assert.match(reason, said, `${file} ${how}`);
+            assert.deepEqual([seen.role, seen.hidden, seen.ready], ['alert', ['none', 'none'], false], `${file} ${how}`);
+            await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+        }
+    } finally {
+        await failing.close();
+    }
+});
+
+test('a rebuild under the same version reaches a page its worker keeps, from a server that lets browsers cache every file, and the open page offers it', async () => {
+    const folder = mkdtempSync(join(scratch, 'site-'));
+    cpSync(options.site, folder, { recursive: true });
+    const cacheName = () => readFileSync(join(folder, 'sw.js'), 'utf8').match(/const CACHE = '([^']+)'/)[1];
+    const caching = await serve(folder, kPrefix, 0, { cacheControl: 'max-age=3600' });
+    try {
+        const opened = await openPage(undefined, 1, true, caching.url);
+        await opened.evaluate(`navigator.serviceWorker.ready.then(() => true)`);
+        await opened.waitFor('navigator.serviceWorker.controller !== null');
+        const built = cacheName();
+        writeFileSync(join(folder, 'index.html'),
+            readFileSync(join(folder, 'index.html'), 'utf8').replace('<title>Sinuvel</title>', '<title>Sinuvel rebuilt</title>'));
+        appendFileSync(join(folder, 'page.css'), '/* rebuilt */\n');
+        const files = readdirSync(folder).filter((file) => file !== 'sw.js');
+        execFileSync(options.cmake, [`-DSITE=${folder}`, `-DVERSION=${built.match(/^sinuvel-(.+)-[0-9a-f]+$/)[1]}`,
+            `-DFILES=${files.join(',')}`, '-P', join(here, '../../web/service_worker.cmake')]);
+        const rebuilt = cacheName();
+        assert.notEqual(rebuilt, built);
+        assert.equal(rebuilt.replace(/-[0-9a-f]+$/, ''), built.replace(/-[0-9a-f]+$/, ''), 'the same version');
+        // As the browser checks at a load, now.
+        await opened.evaluate(`new Promise((resolve) => {
+            navigator.serviceWorker.addEventListener('controllerchange', () => resolve(true), { once: true });
+            navigator.serviceWorker.getRegistration().then((registration) => registration.update());
+        })`);
+        await opened.waitFor(`navigator.serviceWorker.controller.state === 'activated'`);
+        assert.deepEqual(await opened.evaluate(`caches.keys()`), [rebuilt]);
+        // The open page offers the new build.
+        assert.equal(await opened.evaluate(`document.getElementById('update').textContent`),
+            'A new version of Sinuvel is ready.Load it');
+        const loaded = new Promise((resolve) => {
+            const off = opened.on('Page.loadEventFired', () => { off(); resolve(); });
+        });
+        await click(opened, '#update button');
+        await loaded;
+        await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+        assert.equal(await opened.evaluate(`document.title`), 'Sinuvel rebuilt');
+        assert.ok((await opened.evaluate(`fetch('page.css').then((response) => response.text())`)).endsWith('/* rebuilt */\n'));
+        await browser.send('Target.closeTarget', { targetId: opened.targetId });
+    } finally {
+        await caching.close();
+    }
+});
+
 test('installable; the service worker keeps every file of the site under the version\'s cache, and the page opens offline', async () => {
     await page.evaluate(`navigator.serviceWorker.ready.then(() => true)`);
     const kept = await evaluate(`caches.keys().then((names) => Promise.all(names.map((name) => caches.open(name)
         .then((cache) => cache.keys()).then((requests) => [name, requests.map((r) => r.url)]))))`);
     const version = readFileSync(join(options.site, 'sw.js'), 'utf8').match(/const CACHE = '([^']+)'/)[1];
-    assert.match(version, /^sinuvel-\d+\.\d+$/);
+    assert.match(version, /^sinuvel-\d+\.\d+-[0-9a-f]{16}$/);
     assert.deepEqual(kept.map(([name]) => name), [version]);
     const files = readdirSync(options.site).filter((file) => file !== 'sw.js');
     assert.deepEqual(kept[0][1].map((url) => url.slice(server.url.length)).sort(), ['', ...files].sort());

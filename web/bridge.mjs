@@ -1,0 +1,94 @@
+// The curves library compiled to WebAssembly (bridge.cpp), as plain values:
+// the catalogue, the command table, the panel's places, the surface's
+// pixels, the files and the sound. Buffers are copied out of the
+// WebAssembly memory before the next call can reuse or move them.
+import Sinuvel from './sinuvel.mjs';
+
+// Starts the library from its compiled module; a failure names its file.
+export async function load(compiled) {
+    const wasm = await new Promise((resolve, reject) => {
+        Sinuvel({
+            instantiateWasm(imports, receive) {
+                WebAssembly.instantiate(compiled, imports).then((instance) => receive(instance, compiled), reject);
+                return {};
+            },
+        }).then(resolve, reject);
+    }).catch((error) => { throw Object.assign(new Error(error.message), { file: 'sinuvel.wasm' }); });
+
+    const text = (pointer) => wasm.UTF8ToString(pointer);
+    // A View of bridge.cpp, { data, size } in bytes, as an array of Type.
+    const view = (record, Type) => {
+        const [data, size] = new Uint32Array(wasm.HEAPU8.buffer, record, 2);
+        return new Type(wasm.HEAPU8.buffer, data, size / Type.BYTES_PER_ELEMENT);
+    };
+    const count = (name) => wasm[`_sinuvel_${name}_count`]();
+
+    const curves = Array.from({ length: count('curve') }, (unused, i) => ({
+        index: i,
+        name: text(wasm._sinuvel_name(i)),
+        polar: wasm._sinuvel_polar(i) !== 0,
+        number: wasm._sinuvel_number(i),
+        titleFormat: text(wasm._sinuvel_title_format(i)),
+        equation: text(wasm._sinuvel_equation(i)),
+        parameter: text(wasm._sinuvel_parameter(i)),
+        first: wasm._sinuvel_first(i),
+        lastInPi: wasm._sinuvel_last_in_pi(i),
+        step: wasm._sinuvel_step(i),
+    }));
+    // Each command's name ("polaire-2", "next", "copy"…), its key as
+    // KeyboardEvent.key names it, and the curve it draws.
+    const commands = Array.from({ length: count('command') }, (unused, i) => ({
+        name: text(wasm._sinuvel_command_name(i)),
+        key: text(wasm._sinuvel_command_key(i)),
+        shift: wasm._sinuvel_command_shift(i) !== 0,
+        ctrl: wasm._sinuvel_command_control(i) !== 0,
+        curve: curves[wasm._sinuvel_command_curve(i)],
+    }));
+
+    return {
+        curves,
+        commands,
+        textFormat: text(wasm._sinuvel_text_format()),
+        width: wasm._sinuvel_surface_width(),
+        height: wasm._sinuvel_surface_height(),
+        // Draws the curve on the surface; its fault's English message, or
+        // null.
+        draw: (curve) => {
+            const fault = wasm._sinuvel_draw(curve.index);
+            return fault ? text(fault) : null;
+        },
+        // The surface's RGBA pixels, valid until the next drawing.
+        rgba: () => view(wasm._sinuvel_rgba(), Uint8ClampedArray),
+        svg: (title) => {
+            const size = wasm.lengthBytesUTF8(title) + 1;
+            const pointer = wasm._malloc(size);
+            wasm.stringToUTF8(title, pointer, size);
+            const file = view(wasm._sinuvel_svg(pointer), Uint8Array).slice();
+            wasm._free(pointer);
+            return file;
+        },
+        wav: (curve) => view(wasm._sinuvel_wav(curve.index), Uint8Array).slice(),
+        // The curve's sound: its frames a second and each channel's samples.
+        sound: (curve) => {
+            const samples = view(wasm._sinuvel_sound(curve.index), Float32Array);
+            const channels = wasm._sinuvel_sound_channels();
+            const frames = samples.length / channels;
+            return {
+                rate: wasm._sinuvel_sound_rate(),
+                channels: Array.from({ length: channels }, (unused, c) => samples.slice(c * frames, (c + 1) * frames)),
+            };
+        },
+        // Every heading's and curve button's { x, y, width, height } for the
+        // headings' sizes, in the window's order (see bridge.cpp), and the
+        // panel's width; the exit button the page does not have.
+        panel: (sizes, panelWidth) => {
+            const ints = view(wasm._sinuvel_panel(...sizes.flatMap(({ width, height }) => [width, height]), panelWidth),
+                Int32Array);
+            const rects = Array.from({ length: ints.length / 4 }, (unused, i) => {
+                const [x, y, width, height] = ints.subarray(4 * i, 4 * i + 4);
+                return { x, y, width, height };
+            });
+            return { headings: rects.slice(0, sizes.length), buttons: rects.slice(sizes.length, sizes.length + curves.length) };
+        },
+    };
+}

@@ -1,0 +1,64 @@
+// What leaves the page: the picture downloaded as PNG or SVG, the sound as
+// WAV, the picture copied and printed. Each file holds the curve shown when
+// it was asked for, and is named after it, however soon another is shown.
+import { PAGE_TEXTS, arg } from './texts.mjs';
+
+export function downloads({ surface, library, language, announce, complain, printed }) {
+    const { say } = language;
+    const kFiles = {
+        png: () => surface.png(),
+        svg: (curve) => new Blob([library.svg(curve.title)], { type: 'image/svg+xml' }),
+        wav: (curve) => new Blob([library.wav(curve)], { type: 'audio/wav' }),
+    };
+    // The files still being made: a second ask for one is ignored.
+    const making = new Set();
+
+    // The browser takes the file as the link is followed, so that its
+    // object URL can go at once.
+    function save(name, blob) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        URL.revokeObjectURL(link.href);
+    }
+
+    function download(extension, curve) {
+        const name = `sinuvel-${curve.name}.${extension}`;
+        if (making.has(name))
+            return;
+        making.add(name);
+        Promise.resolve(kFiles[extension](curve)).then((blob) => save(name, blob)).finally(() => making.delete(name));
+    }
+
+    // Where the browser gives no clipboard for pictures, it says why.
+    function copy() {
+        if (!navigator.clipboard?.write || !window.ClipboardItem) {
+            const why = window.isSecureContext ? PAGE_TEXTS.copyUnsupported : PAGE_TEXTS.copyNeedsHttps;
+            complain(arg(say(PAGE_TEXTS.cannotCopy), say(why)));
+            return;
+        }
+        navigator.clipboard.write([new ClipboardItem({ 'image/png': surface.png() })])
+            .then(() => announce(say(PAGE_TEXTS.copied)))
+            .catch((error) => complain(arg(say(PAGE_TEXTS.cannotCopy), error.message)));
+    }
+
+    // What is printed: the picture as its SVG runs, exact at 18.5 cm, with
+    // its caption.
+    function preparePrint(curve) {
+        printed.innerHTML = new TextDecoder().decode(library.svg(curve.title)).replace(/^<\?xml[^>]*\?>/, '');
+        const caption = document.createElement('figcaption');
+        caption.textContent = curve.text;
+        printed.append(caption);
+    }
+
+    return {
+        download,
+        copy,
+        preparePrint,
+        print(curve) {
+            preparePrint(curve);
+            window.print();
+        },
+    };
+}

@@ -1,0 +1,159 @@
+// The program as a page: the panel's buttons and the program's keys draw the
+// curves with the curves library compiled to WebAssembly, and the picture is
+// copied, downloaded, printed and heard as in the window.
+import { load } from './bridge.mjs';
+import { downloads } from './downloads.mjs';
+import { panel } from './panel.mjs';
+import { sound } from './sound.mjs';
+import { surface } from './surface.mjs';
+import { PAGE_TEXTS, arg, language } from './texts.mjs';
+
+// Of the commands, those whose key held down means something again at each
+// repeat: stepping on through the curves.
+const kRepeating = new Set(['next', 'previous']);
+
+export async function start(compiled, translations) {
+    const library = await load(compiled);
+    const spoken = language(translations);
+    const { tr, say, number } = spoken;
+    const element = (id) => document.getElementById(id);
+    const canvas = element('surface');
+    const controls = element('controls');
+    const fault = element('fault');
+    document.documentElement.lang = spoken.tag;
+
+    const curves = library.curves.map((curve) => {
+        const title = arg(tr('curves', curve.titleFormat), number(curve.number));
+        return {
+            ...curve,
+            title,
+            text: arg(tr('curves', library.textFormat), title, tr('curves', curve.equation), curve.parameter,
+                number(curve.first), number(curve.lastInPi), number(curve.step)),
+        };
+    });
+    const announce = (words) => { element('status').textContent = words; };
+    const complain = (words) => { fault.textContent = words; };
+
+    const shown = surface(canvas, library);
+    const heard = sound(library, controls.querySelector('[data-command="play"]'));
+    const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
+    let curve = null;
+
+    function show(next) {
+        heard.stop();
+        curve = next;
+        const failed = shown.draw(curve);
+        canvas.setAttribute('aria-label', curve.title);
+        canvas.title = curve.text;
+        // What a screen reader says of it, as the window's: and that Space
+        // plays its sound.
+        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+        complain(failed ? tr('curves', failed) : '');
+        announce(curve.title);
+    }
+
+    const step = (by) => show(curves[(curve.index + by + curves.length) % curves.length]);
+    const play = () => heard.toggle(curve) || complain(say(PAGE_TEXTS.noSound));
+
+    // What each of the program's commands does here; the page has no exit.
+    // The table (its keys, its order) is the program's own.
+    const kRun = {
+        next: () => step(1),
+        previous: () => step(-1),
+        copy: () => files.copy(),
+        save: () => files.download('png', curve),
+        print: () => files.print(curve),
+        play,
+        stop: () => heard.stop(),
+    };
+    const kCommands = library.commands.map((command) => ({
+        ...command,
+        run: command.curve ? () => show(curves[command.curve.index]) : kRun[command.name],
+    })).filter((command) => command.run);
+    const commandNamed = (name) => kCommands.find((command) => command.name === name);
+    // A button takes Space as its own press.
+    commandNamed('play').notOnButton = true;
+
+    // A key as a person reads it: Shift+F1, Ctrl+C, Space.
+    function keyName({ key, shift = false, ctrl = false }) {
+        const name = key === ' ' ? say(PAGE_TEXTS.space) : key.length === 1 ? key.toUpperCase() : key;
+        return ctrl ? arg(say(PAGE_TEXTS.controlKey), name) : shift ? arg(say(PAGE_TEXTS.shiftKey), name) : name;
+    }
+    const withKey = (label, command) => `${label} (${keyName(command)})`;
+
+    // The keypad's keys are left to the screen reader, as in the window.
+    document.addEventListener('keydown', (event) => {
+        if (event.altKey || event.metaKey || event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD)
+            return;
+        const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+        const command = kCommands.find((c) => c.key === key && c.shift === event.shiftKey && c.ctrl === event.ctrlKey);
+        if (!command || (command.notOnButton && event.target instanceof HTMLButtonElement))
+            return;
+        event.preventDefault();
+        if (!event.repeat || kRepeating.has(command.name))
+            command.run();
+    });
+
+    // The controls under the surface: the picture's commands, and the
+    // downloads a page adds.
+    const kControls = [
+        { control: 'copy', label: PAGE_TEXTS.copy, command: commandNamed('copy') },
+        { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, command: commandNamed('save') },
+        { control: 'downloadSvg', label: PAGE_TEXTS.downloadSvg, run: () => files.download('svg', curve) },
+        { control: 'print', label: PAGE_TEXTS.print, command: commandNamed('print') },
+        { control: 'play', label: PAGE_TEXTS.play, command: commandNamed('play') },
+        { control: 'downloadSound', label: PAGE_TEXTS.downloadSound, run: () => files.download('wav', curve) },
+    ];
+    for (const { control, label, command, run } of kControls) {
+        const button = controls.querySelector(`[data-command="${control}"]`);
+        button.textContent = say(label);
+        if (command)
+            button.title = withKey(say(label), command);
+        button.addEventListener('click', command ? command.run : run);
+    }
+    controls.setAttribute('aria-label', say(PAGE_TEXTS.pictureControls));
+
+    panel(element('panel'), library, {
+        label: (c) => String(c.number),
+        describe: (c) => withKey(curves[c.index].text, commandNamed(c.name)),
+        press: (c) => commandNamed(c.name).run(),
+    });
+
+    // A control clicked or tapped does not keep the focus, as the window's
+    // buttons never take it: the surface keeps the keys, Space among them.
+    // Reached with the keyboard, a control keeps it.
+    for (const group of [element('panel'), controls])
+        group.addEventListener('click', (event) => {
+            if (event.detail > 0)
+                canvas.focus({ preventScroll: true });
+        });
+
+    window.addEventListener('beforeprint', () => files.preparePrint(curve));
+    show(curves.find((c) => c.polar && c.number === 2));
+    // Shown once it works; the surface takes the keys from the start.
+    document.documentElement.dataset.ready = '';
+    canvas.focus({ preventScroll: true });
+    requestAnimationFrame(() => performance.mark('sinuvel-first-picture'));
+    if ('serviceWorker' in navigator)
+        keepOffline(spoken, element('update'));
+}
+
+// The site kept for use offline by its service worker. A new build that
+// the worker installs while the page is open is shown at the next load, or
+// at once when the user asks for it; the first worker to take the page
+// brings nothing new.
+function keepOffline({ say }, update) {
+    let controlled = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+        if (!controlled) {
+            controlled = true;
+            return;
+        }
+        const load = document.createElement('button');
+        load.type = 'button';
+        load.textContent = say(PAGE_TEXTS.loadNewVersion);
+        load.addEventListener('click', () => location.reload());
+        update.replaceChildren(say(PAGE_TEXTS.newVersion), load);
+    });
+    navigator.serviceWorker.register('sw.js');
+}

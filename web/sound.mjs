@@ -1,0 +1,52 @@
+// The curve's sound, played from the curves library's own samples, the same
+// as its WAV file's; the play control says whether it plays.
+export function sound(library, control) {
+    let audio = null;
+    let playing = null;
+
+    const pressed = (on) => control.setAttribute('aria-pressed', String(on));
+
+    function stop() {
+        if (!playing)
+            return;
+        const source = playing;
+        playing = null;
+        source.stop();
+        pressed(false);
+    }
+
+    // Plays the curve's sound; false where the browser has no Web Audio.
+    function play(curve) {
+        if (!window.AudioContext)
+            return false;
+        const { rate, channels } = library.sound(curve);
+        audio = audio || new AudioContext({ sampleRate: rate });
+        const buffer = audio.createBuffer(channels.length, channels[0].length, rate);
+        channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
+        const source = audio.createBufferSource();
+        source.buffer = buffer;
+        source.connect(audio.destination);
+        source.onended = () => {
+            if (playing === source) {
+                playing = null;
+                pressed(false);
+            }
+        };
+        audio.resume();
+        source.start();
+        playing = source;
+        pressed(true);
+        return true;
+    }
+
+    return {
+        stop,
+        // Plays, or stops what plays; false where it cannot play.
+        toggle(curve) {
+            if (!playing)
+                return play(curve);
+            stop();
+            return true;
+        },
+    };
+}

@@ -1,0 +1,63 @@
+// The page's own texts, written in English and translated in
+// translations/*.ts beside the program's (lupdate reads this module with the
+// program's sources: each text is the pair the page looks its translation
+// up by), and the language the page speaks.
+
+function QT_TRANSLATE_NOOP(context, text) {
+    return { context, source: text };
+}
+
+export const PAGE_TEXTS = {
+    copy: QT_TRANSLATE_NOOP("commands", "Copy picture"),
+    copied: QT_TRANSLATE_NOOP("app::PictureActions", "Picture copied"),
+    print: QT_TRANSLATE_NOOP("commands", "Print…"),
+    downloadPng: QT_TRANSLATE_NOOP("Page", "Download PNG"),
+    downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
+    play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
+    downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
+    //: The surface's description: its curve's sentence, then the key that
+    //: plays its sound.
+    playsItsSound: QT_TRANSLATE_NOOP("app::SoundActions", "%1. %2 plays its sound."),
+    pictureControls: QT_TRANSLATE_NOOP("Page", "The picture"),
+    cannotCopy: QT_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),
+    //: Why the picture cannot be copied: a browser gives the clipboard
+    //: only to pages served over HTTPS (or from the same computer).
+    copyNeedsHttps: QT_TRANSLATE_NOOP("Page", "the browser lets only a page served over HTTPS copy"),
+    //: Why the picture cannot be copied: the browser has no clipboard for
+    //: pictures.
+    copyUnsupported: QT_TRANSLATE_NOOP("Page", "this browser cannot copy a picture"),
+    noSound: QT_TRANSLATE_NOOP("Page", "This browser cannot play sound."),
+    //: A key with Shift held, as a key's name is shown: Shift+F1.
+    shiftKey: QT_TRANSLATE_NOOP("Page", "Shift+%1"),
+    //: A key with Ctrl held: Ctrl+C.
+    controlKey: QT_TRANSLATE_NOOP("Page", "Ctrl+%1"),
+    space: QT_TRANSLATE_NOOP("Page", "Space"),
+    //: Said when a new build of the page has been installed while it is
+    //: open.
+    newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),
+    loadNewVersion: QT_TRANSLATE_NOOP("Page", "Load it"),
+};
+
+// "%1 and %2" with its values.
+export function arg(format, ...values) {
+    return format.replace(/%([1-9])/g, (all, n) => (n <= values.length ? String(values[n - 1]) : all));
+}
+
+// The language as the program chooses it: the first of the user's languages
+// that it ships (a language is shipped when translations/ has its .ts file),
+// else English; numbers as that language writes them.
+export function language(translations) {
+    const shipped = Object.keys(translations);
+    const wanted = navigator.languages || [navigator.language];
+    const chosen = wanted.map((tag) => ({ tag, code: tag.toLowerCase().split('-')[0] }))
+        .find(({ code }) => shipped.includes(code)) ?? { code: 'en', tag: 'en' };
+    const dictionary = translations[chosen.code] || {};
+    const tr = (context, source) => (dictionary[context] && dictionary[context][source]) || source;
+    const numbers = new Intl.NumberFormat(chosen.tag, { maximumSignificantDigits: 6 });
+    return {
+        tag: chosen.tag,
+        tr,
+        say: (text) => tr(text.context, text.source),
+        number: (value) => numbers.format(value),
+    };
+}
