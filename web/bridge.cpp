@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,13 @@ const curves::Curve& At(int index)
 const curves::Command& Command(int index)
 {
     return curves::kCommands[std::size_t(index) % curves::kCommandCount];
+}
+
+// Key k of command i (wrapping, as indices do here).
+curves::Key KeyAt(int i, int k)
+{
+    const std::span<const curves::Key> keys = curves::KeysOf(Command(i));
+    return keys[std::size_t(k) % keys.size()];
 }
 
 // A key as KeyboardEvent.key names it, Shift and Ctrl aside.
@@ -120,15 +128,15 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_last_in_pi(int i) { return int(curves::LastInPi
 EMSCRIPTEN_KEEPALIVE int sinuvel_polar(int i) { return At(i).id.family == curves::Family::Polar; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i) { return At(i).id.number; }
 // The command table: each command's name ("polaire-2", "next", "copy"…),
-// its key as a browser's KeyboardEvent.key names it, with Shift and Ctrl, its
-// title's English source text under "commands" (nullptr for a curve, whose
-// title is its own) and the panel index of the curve it draws, or -1.
+// its keys (the first the one a person is told) as a browser's
+// KeyboardEvent.key names them, with Shift and Ctrl, and the panel index of
+// the curve it draws, or -1.
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_count() { return int(curves::kCommandCount); }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i) { return curves::NameOf(Command(i)); }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i) { return BrowserKey(curves::KeyOf(Command(i)).code); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i) { return curves::KeyOf(Command(i)).shift; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i) { return curves::KeyOf(Command(i)).control; }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i) { return Command(i).title; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_key_count(int i) { return int(curves::KeysOf(Command(i)).size()); }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i, int k) { return BrowserKey(KeyAt(i, k).code); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k) { return KeyAt(i, k).shift; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i, int k) { return KeyAt(i, k).control; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_curve(int i)
 {
     const curves::Curve* curve = Command(i).curve;

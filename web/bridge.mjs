@@ -35,15 +35,18 @@ export async function load(compiled) {
         lastInPi: wasm._sinuvel_last_in_pi(i),
         step: wasm._sinuvel_step(i),
     }));
-    // Each command's name ("polaire-2", "next", "copy"…), its key as
-    // KeyboardEvent.key names it, and the curve it draws.
-    const commands = Array.from({ length: count('command') }, (unused, i) => ({
-        name: text(wasm._sinuvel_command_name(i)),
-        key: text(wasm._sinuvel_command_key(i)),
-        shift: wasm._sinuvel_command_shift(i) !== 0,
-        ctrl: wasm._sinuvel_command_control(i) !== 0,
-        curve: curves[wasm._sinuvel_command_curve(i)],
-    }));
+    // Each command's name ("polaire-2", "next", "copy"…), its keys as
+    // KeyboardEvent.key names them, and the curve it draws. The first key
+    // is the one a person is told, and also the command's own key, shift
+    // and ctrl.
+    const commands = Array.from({ length: count('command') }, (unused, i) => {
+        const keys = Array.from({ length: wasm._sinuvel_command_key_count(i) }, (none, k) => ({
+            key: text(wasm._sinuvel_command_key(i, k)),
+            shift: wasm._sinuvel_command_shift(i, k) !== 0,
+            ctrl: wasm._sinuvel_command_control(i, k) !== 0,
+        }));
+        return { name: text(wasm._sinuvel_command_name(i)), ...keys[0], keys, curve: curves[wasm._sinuvel_command_curve(i)] };
+    });
 
     return {
         curves,

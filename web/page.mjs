@@ -86,7 +86,7 @@ export async function start(compiled, translations) {
         if (event.altKey || event.metaKey || event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD)
             return;
         const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
-        const command = kCommands.find((c) => c.key === key && c.shift === event.shiftKey && c.ctrl === event.ctrlKey);
+        const command = kCommands.find((c) => c.keys.some((k) => k.key === key && k.shift === event.shiftKey && k.ctrl === event.ctrlKey));
         if (!command || (command.notOnButton && event.target instanceof HTMLButtonElement))
             return;
         event.preventDefault();

@@ -36,7 +36,7 @@ struct HeadingSizes {
 
 inline constexpr Size kButtonSize{26, 22};
 inline constexpr Size kExitButtonSize{56, 22};
-inline constexpr int kBevel = 2; // the panel's double bevel
+inline constexpr int kBevel = kBevelWidth; // the panel's double bevel
 inline constexpr int kGap = 4;   // between buttons, and above the first row
 
 struct Places {
