@@ -196,7 +196,7 @@ private slots:
                                         << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
                                            << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
-                                              ".png, .pdf, .svg, .wav\n"
+                                              ".png, .pdf, .svg, .wav, .txt, .brf\n"
                                            << -1 << 1;
         QTest::newRow("scale with a PDF")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.pdf", "--scale", "2"} << 2
@@ -207,6 +207,12 @@ private slots:
         QTest::newRow("scale with a WAV")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.wav", "--scale", "1"} << 2
             << "sinuvel: --scale does not apply to WAV files, which hold a sound\n" << -1 << 1;
+        QTest::newRow("scale with braille")
+            << QStringList{"--render", "polaire-2", "--output", "-", "--format", "braille", "--scale", "1"} << 2
+            << "sinuvel: --scale does not apply to Braille files, whose braille cells have a fixed size\n" << -1 << 1;
+        QTest::newRow("scale with a BRF")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.brf", "--scale", "2"} << 2
+            << "sinuvel: --scale does not apply to BRF files, whose braille cells have a fixed size\n" << -1 << 1;
         // --format names the format of a name that names none; one whose
         // extension names another is refused.
         QTest::newRow("format of the name's own extension")
@@ -215,7 +221,7 @@ private slots:
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "wav"} << 2
             << "sinuvel: 'DIR/a.png' is not a WAV file's name; --format is for a name without an extension\n" << -1 << 1;
         QTest::newRow("unknown format") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
-                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav is expected\n" << -1 << 1;
+                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav, braille, brf is expected\n" << -1 << 1;
         QTest::newRow("format without render") << QStringList{"--format", "wav"} << 2
                                                << "sinuvel: --format goes only with --render\n" << -1 << 1;
         QTest::newRow("scale with --format svg")
@@ -388,6 +394,10 @@ private slots:
                                       << QStringList{"polaire-4", "x.wav"};
         QTest::newRow("- as an SVG") << QStringList{"--render", "polaire-4", "--output", "-", "--format=svg"}
                                      << QStringList{"polaire-4", "x.svg"};
+        QTest::newRow("- as braille") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "Braille"}
+                                      << QStringList{"polaire-2", "x.txt"};
+        QTest::newRow("- as a BRF") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "brf"}
+                                    << QStringList{"polaire-2", "x.brf"};
     }
     void standardOutput()
     {

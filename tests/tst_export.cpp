@@ -93,6 +93,8 @@ private slots:
         QTest::newRow("Svg") << "a.Svg" << "SVG" << false;
         QTest::newRow("wav") << "a.wav" << "WAV" << false;
         QTest::newRow("WAV") << "a.WAV" << "WAV" << false;
+        QTest::newRow("txt") << "a.txt" << "Braille" << false;
+        QTest::newRow("BRF") << "a.BRF" << "BRF" << false;
         QTest::newRow("none") << "-" << "PNG" << true;
         QTest::newRow("svgz") << "a.svgz" << "" << false;
         QTest::newRow("eps") << "a.eps" << "" << false;
@@ -112,8 +114,8 @@ private slots:
         const exporting::OutputFormat* found = exporting::FormatFor(file);
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
         if (found)
-            QCOMPARE(found->raster, raster);
-        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg, .wav"));
+            QCOMPARE(found->holds == exporting::Holds::Pixels, raster);
+        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg, .wav, .txt, .brf"));
     }
 
     // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no

@@ -120,10 +120,6 @@
         <translation>Usage :</translation>
     </message>
     <message>
-        <source>where to write it, in the format its extension names (%1: the picture, or its sound as .wav); - is standard output</source>
-        <translation>où l’écrire, au format que nomme son extension (%1 : l’image, ou son son en .wav) ; - est la sortie standard</translation>
-    </message>
-    <message>
         <source>--scale does not apply to %1 files, which hold a sound</source>
         <translation>--scale ne s’applique pas aux fichiers %1, qui contiennent un son</translation>
     </message>
@@ -142,6 +138,14 @@
     <message>
         <source>%1 is not a %2 file&apos;s name; --format is for a name without an extension</source>
         <translation>%1 n’est pas un nom de fichier %2 ; --format est pour un nom sans extension</translation>
+    </message>
+    <message>
+        <source>where to write it, in the format its extension names (%1: the picture, its sound as .wav, or braille as .txt for a display and .brf for an embosser); - is standard output</source>
+        <translation>où l’écrire, au format que nomme son extension (%1 : l’image, son son en .wav, ou le braille en .txt pour un afficheur et en .brf pour une embosseuse) ; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>--scale does not apply to %1 files, whose braille cells have a fixed size</source>
+        <translation>--scale ne s’applique pas aux fichiers %1, dont les cellules braille ont une taille fixe</translation>
     </message>
 </context>
 <context>

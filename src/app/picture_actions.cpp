@@ -62,7 +62,7 @@ void PictureActions::Save()
     if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
         if (exporting::Save(*format, {surface_->Picture(), 1, qtlayer::Title(curve), &curve}, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
-            emit announce(format->sound ? tr("Sound saved") : tr("Picture saved"));
+            emit announce(format->holds == exporting::Holds::Sound ? tr("Sound saved") : tr("Picture saved"));
             return;
         }
     } else {
@@ -94,7 +94,7 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     // an extension its own.
     QStringList filters;
     for (const exporting::OutputFormat& format : exporting::kOutputFormats)
-        filters << (format.sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
+        filters << (format.holds == exporting::Holds::Sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
                        .arg(QLatin1String(format.name), QLatin1String(format.extension));
     QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

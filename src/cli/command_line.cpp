@@ -180,12 +180,6 @@ private:
         return kDone;
     }
 
-    // "png, pdf, svg, wav": the extensions, as --format takes them.
-    static QString FormatNames()
-    {
-        return exporting::KnownExtensions().remove(u'.');
-    }
-
     static QString Quoted(const QString& text)
     {
         return tr("'%1'").arg(text);
@@ -212,13 +206,13 @@ private:
                + line(QStringLiteral("--render ") + curve,
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
-                      tr("where to write it, in the format its extension names (%1: the picture, or its sound as .wav); "
-                         "- is standard output")
+                      tr("where to write it, in the format its extension names (%1: the picture, its sound as .wav, "
+                         "or braille as .txt for a display and .brf for an embosser); - is standard output")
                           .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
                + line(QStringLiteral("--format ") + tr("FORMAT"),
-                      tr("the format of a FILE whose name has none, such as -: %1").arg(FormatNames()))
+                      tr("the format of a FILE whose name has none, such as -: %1").arg(exporting::KnownNames()))
                + QLatin1Char('\n')
                + tr("Example: %1").arg(QStringLiteral("sinuvel --render polaire-2 --output polaire-2.png --scale 2"))
                + QLatin1Char('\n');
@@ -257,7 +251,7 @@ private:
             const exporting::OutputFormat* chosen = exporting::FormatNamed(named);
             if (!chosen)
                 return Fail(kBadUsage, tr("format %1: one of %2 is expected")
-                                           .arg(Quoted(named), FormatNames()));
+                                           .arg(Quoted(named), exporting::KnownNames()));
             if (!exporting::ExtensionOf(file).isEmpty() && format != chosen)
                 return Fail(kBadUsage, tr("%1 is not a %2 file's name; --format is for a name without an extension")
                                            .arg(Quoted(file), QLatin1String(chosen->name)));
@@ -268,11 +262,14 @@ private:
                                        .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));
         int factor = 1;
         if (parser.isSet(scale)) {
-            if (format->sound)
+            if (format->holds == exporting::Holds::Sound)
                 return Fail(kBadUsage, tr("--scale does not apply to %1 files, which hold a sound")
                                            .arg(QLatin1String(format->name)));
-            if (!format->raster)
+            if (format->holds == exporting::Holds::Shapes)
                 return Fail(kBadUsage, tr("--scale does not apply to %1 files, which are sharp at any size")
+                                           .arg(QLatin1String(format->name)));
+            if (format->holds == exporting::Holds::Braille)
+                return Fail(kBadUsage, tr("--scale does not apply to %1 files, whose braille cells have a fixed size")
                                            .arg(QLatin1String(format->name)));
             bool ok = false;
             factor = parser.value(scale).toInt(&ok);

@@ -8,11 +8,13 @@
 
 namespace exporting {
 
-const std::array<OutputFormat, 4> kOutputFormats = {{
-    {"PNG", "png", true, EncodePng},
-    {"PDF", "pdf", false, EncodePdf},
-    {"SVG", "svg", false, EncodeSvg},
-    {"WAV", "wav", false, EncodeWav, true},
+const std::array<OutputFormat, 6> kOutputFormats = {{
+    {"PNG", "png", Holds::Pixels, EncodePng},
+    {"PDF", "pdf", Holds::Shapes, EncodePdf},
+    {"SVG", "svg", Holds::Shapes, EncodeSvg},
+    {"WAV", "wav", Holds::Sound, EncodeWav},
+    {"Braille", "txt", Holds::Braille, EncodeBraille},
+    {"BRF", "brf", Holds::Braille, EncodeBrf},
 }};
 
 QString ExtensionOf(const QString& fileName)
@@ -23,7 +25,8 @@ QString ExtensionOf(const QString& fileName)
 const OutputFormat* FormatNamed(const QString& name)
 {
     for (const OutputFormat& format : kOutputFormats)
-        if (name.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(format.name), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
             return &format;
     return nullptr;
 }
@@ -40,6 +43,14 @@ QString KnownExtensions()
     for (const OutputFormat& format : kOutputFormats)
         extensions << QLatin1Char('.') + QLatin1String(format.extension);
     return extensions.join(QLatin1String(", "));
+}
+
+QString KnownNames()
+{
+    QStringList names;
+    for (const OutputFormat& format : kOutputFormats)
+        names << QString::fromLatin1(format.name).toLower();
+    return names.join(QLatin1String(", "));
 }
 
 bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error)
