@@ -482,4 +482,106 @@
         <translation>%1 : %2, %3 de %4 à %5π par pas de %6</translation>
     </message>
 </context>
+<context>
+    <name>explore</name>
+    <message>
+        <source>%1 %2: x %3, y %4</source>
+        <extracomment>A Cartesian point: the parameter&apos;s name and value, then x and y.</extracomment>
+        <translation>%1 %2 : x %3, y %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: r %3</source>
+        <extracomment>A polar point: the parameter&apos;s name and value, then r.</extracomment>
+        <translation>%1 %2 : r %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: r %3, x %4, y %5</source>
+        <extracomment>A polar point in full: the parameter&apos;s name and value, r, x and y.</extracomment>
+        <translation>%1 %2 : r %3, x %4, y %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One more item of a spoken list.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>off the picture</source>
+        <translation>hors de l’image</translation>
+    </message>
+    <message>
+        <source>no more landmarks</source>
+        <translation>plus de repère</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; on the picture at column %4, row %5.</source>
+        <extracomment>Enter: the sample&apos;s number, the samples, the point, the pixel&apos;s column and row.</extracomment>
+        <translation>Point %1 sur %2. %3 ; dans l’image à la colonne %4, ligne %5.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; off the picture, at column %4, row %5.</source>
+        <translation>Point %1 sur %2. %3 ; hors de l’image, à la colonne %4, ligne %5.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; on the picture at column %4, row %5; %6.</source>
+        <extracomment>Enter on a landmark: as without one, then the landmark&apos;s names.</extracomment>
+        <translation>Point %1 sur %2. %3 ; dans l’image à la colonne %4, ligne %5 ; %6.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; off the picture, at column %4, row %5; %6.</source>
+        <translation>Point %1 sur %2. %3 ; hors de l’image, à la colonne %4, ligne %5 ; %6.</translation>
+    </message>
+    <message>
+        <source>Landmark %1 of %2: %3. %4</source>
+        <extracomment>Page Down or Up: the landmark&apos;s number, the landmarks, its names, the point.</extracomment>
+        <translation>Repère %1 sur %2 : %3. %4</translation>
+    </message>
+    <message>
+        <source>start of the curve</source>
+        <translation>début de la courbe</translation>
+    </message>
+    <message>
+        <source>end of the curve</source>
+        <translation>fin de la courbe</translation>
+    </message>
+    <message>
+        <source>highest point</source>
+        <translation>point le plus haut</translation>
+    </message>
+    <message>
+        <source>lowest point</source>
+        <translation>point le plus bas</translation>
+    </message>
+    <message>
+        <source>leftmost point</source>
+        <translation>point le plus à gauche</translation>
+    </message>
+    <message>
+        <source>rightmost point</source>
+        <translation>point le plus à droite</translation>
+    </message>
+    <message>
+        <source>leaves the picture</source>
+        <translation>sort de l’image</translation>
+    </message>
+    <message>
+        <source>comes back into the picture</source>
+        <translation>revient dans l’image</translation>
+    </message>
+    <message>
+        <source>through the centre</source>
+        <translation>passe par le centre</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>sommet</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>creux</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>pointe</translation>
+    </message>
+</context>
 </TS>
