@@ -1,6 +1,7 @@
 // The program's command line, run as a user runs it: with no display at all.
 #include "file_limit.h"
 #include "key_sequence.h"
+#include "curve_description.h"
 #include "pictures.h"
 #include "sound.h"
 
@@ -183,6 +184,14 @@ private slots:
                                        << "sinuvel: --help is given more than once\n" << -1 << 1;
         QTest::newRow("value on a flag") << QStringList{"--list=3"} << 2
                                          << "sinuvel: '--list=3': this option takes no value\n" << -1 << 1;
+        QTest::newRow("describe an unknown curve") << QStringList{"--describe", "polaire-10"} << 2
+                                                   << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n"
+                                                   << -1 << 1;
+        QTest::newRow("describe and render")
+            << QStringList{"--describe", "polaire-2", "--render", "polaire-2", "--output", "FILE"} << 2
+            << "sinuvel: --describe and --render do not go together\n" << -1 << 1;
+        QTest::newRow("describe without a curve") << QStringList{"--describe"} << 2
+                                                  << "sinuvel: a value is missing after '--describe'\n" << -1 << 1;
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2
                                         << "sinuvel: unknown option '--verbose'; sinuvel --help lists the options\n"
                                         << -1 << 1;
@@ -284,6 +293,7 @@ private slots:
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
         const QString usage = "Usage: sinuvel\n"
                               "       sinuvel --help | --version | --list\n"
+                              "       sinuvel --describe CURVE\n"
                               "       sinuvel --render CURVE --output FILE [--scale N] [--format FORMAT]\n";
         QTest::newRow("--help") << "--help" << usage;
         QTest::newRow("-h") << "-h" << usage;
@@ -300,6 +310,20 @@ private slots:
         QVERIFY2(out.startsWith(start), qPrintable(out));
         if (argument == QLatin1String("--version"))
             QCOMPARE(out, start);
+    }
+
+    // --describe prints the curve's long description, what a file written
+    // carries, and its landmarks, numbered.
+    void describe()
+    {
+        const curves::Curve& curve = *curves::FindByName("polaire-2");
+        const Outcome outcome = Run({"--describe", "polaire-2"});
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.code, 0);
+        const QStringList lines = QString::fromUtf8(outcome.out).split(u'\n');
+        QCOMPARE(lines.first(), qtlayer::LongDescription(curve, curves::Describe(curve)));
+        QCOMPARE(lines.mid(1), qtlayer::LandmarkLines(curve) << QString());
+        QCOMPARE(lines[1], QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
     }
 
     // One line per curve, in panel order: its name, its key, its text.

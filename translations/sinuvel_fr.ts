@@ -147,6 +147,10 @@
         <source>--scale does not apply to %1 files, whose braille cells have a fixed size</source>
         <translation>--scale ne s’applique pas aux fichiers %1, dont les cellules braille ont une taille fixe</translation>
     </message>
+    <message>
+        <source>describe the curve&apos;s shape in words: its symmetries, extent and landmarks</source>
+        <translation>décrit la forme de la courbe en mots : ses symétries, son étendue et ses repères</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
@@ -164,6 +168,10 @@
     <message>
         <source>there is no curve to hear</source>
         <translation>il n’y a pas de courbe à entendre</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s description could not be added</source>
+        <translation>la description du PDF n’a pas pu être ajoutée</translation>
     </message>
 </context>
 <context>
@@ -480,6 +488,100 @@
         <source>%1: %2, %3 from %4 to %5π in steps of %6</source>
         <extracomment>The curve&apos;s title, its equation, its parameter (t or θ), where the parameter starts, where it ends as a multiple of π, and its step.</extracomment>
         <translation>%1 : %2, %3 de %4 à %5π par pas de %6</translation>
+    </message>
+</context>
+<context>
+    <name>describe</name>
+    <message>
+        <source>%1: %2, %3, %4.</source>
+        <extracomment>The short description: the curve&apos;s title, its shape (a closed curve), its symmetry, how often it passes through the centre.</extracomment>
+        <translation>%1 : %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>a closed curve</source>
+        <translation>une courbe fermée</translation>
+    </message>
+    <message>
+        <source>an open curve</source>
+        <translation>une courbe ouverte</translation>
+    </message>
+    <message>
+        <source>symmetric %1</source>
+        <extracomment>%1 lists the symmetries: about the vertical line and under a turn of 1/4</extracomment>
+        <translation>symétrique %1</translation>
+    </message>
+    <message>
+        <source>with no symmetry</source>
+        <translation>sans symétrie</translation>
+    </message>
+    <message>
+        <source>about the vertical line</source>
+        <translation>selon l’axe vertical</translation>
+    </message>
+    <message>
+        <source>about the horizontal line</source>
+        <translation>selon l’axe horizontal</translation>
+    </message>
+    <message>
+        <source>about both axes</source>
+        <extracomment>About the vertical and the horizontal line through the centre both.</extracomment>
+        <translation>selon les deux axes</translation>
+    </message>
+    <message>
+        <source>about the centre</source>
+        <translation>par rapport au centre</translation>
+    </message>
+    <message>
+        <source>under a turn of 1/%1</source>
+        <extracomment>A rotation by a fraction of a whole turn about the centre.</extracomment>
+        <translation>par 1/%1 de tour</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Items of a list but the last, one after the other.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list&apos;s last item after the others.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>never through the centre</source>
+        <translation>ne passant jamais par le centre</translation>
+    </message>
+    <message>
+        <source>through the centre once</source>
+        <translation>passant une fois par le centre</translation>
+    </message>
+    <message>
+        <source>through the centre %1 times</source>
+        <translation>passant %1 fois par le centre</translation>
+    </message>
+    <message>
+        <source>It spans x from %1 to %2 and y from %3 to %4: %5 % of the picture&apos;s width and %6 % of its height.</source>
+        <extracomment>x from %1 to %2, y from %3 to %4, in the curve&apos;s units; %5 and %6 whole per cent of the picture&apos;s width and height.</extracomment>
+        <translation>Elle s’étend en x de %1 à %2 et en y de %3 à %4 : %5 % de la largeur de l’image et %6 % de sa hauteur.</translation>
+    </message>
+    <message>
+        <source>Tops: %1, bottoms: %2, tips: %3.</source>
+        <extracomment>The landmarks counted: tops, bottoms, tips.</extracomment>
+        <translation>Sommets : %1, creux : %2, pointes : %3.</translation>
+    </message>
+    <message>
+        <source>It leaves the picture once; %1 % of its points lie outside it.</source>
+        <extracomment>%1: the whole per cent of its points off the picture.</extracomment>
+        <translation>Elle sort de l’image une fois ; %1 % de ses points sont en dehors.</translation>
+    </message>
+    <message>
+        <source>It leaves the picture %1 times; %2 % of its points lie outside it.</source>
+        <extracomment>%1: how often; %2: the whole per cent of its points off the picture.</extracomment>
+        <translation>Elle sort de l’image %1 fois ; %2 % de ses points sont en dehors.</translation>
+    </message>
+    <message>
+        <source>It starts at x %1, y %2 and ends at x %3, y %4.</source>
+        <extracomment>Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve&apos;s units.</extracomment>
+        <translation>Elle commence en x %1, y %2 et finit en x %3, y %4.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "picture_actions.h"
 
 #include "command_actions.h"
+#include "curve_description.h"
 #include "formats.h"
 #include "plot_image.h"
 #include "saved_folder.h"
@@ -60,7 +61,9 @@ void PictureActions::Save()
     }
     QString error;
     if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
-        if (exporting::Save(*format, {surface_->Picture(), 1, qtlayer::Title(curve), &curve}, file, &error)) {
+        const exporting::Document document{surface_->Picture(), 1, qtlayer::Title(curve), &curve,
+                                           qtlayer::LongDescription(curve, curves::Describe(curve))};
+        if (exporting::Save(*format, document, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
             emit announce(format->holds == exporting::Holds::Sound ? tr("Sound saved") : tr("Picture saved"));
             return;

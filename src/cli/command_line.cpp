@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command_texts.h"
+#include "curve_description.h"
 #include "curve_texts.h"
 #include "key_sequence.h"
 #include "escape.h"
@@ -98,9 +99,13 @@ public:
         const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
         const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
-        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption};
+        const QCommandLineOption describeOption(QStringLiteral("describe"), QString(), QStringLiteral("CURVE"));
+        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption,
+                                                describeOption};
+        // Those that take no value.
+        const QList<QCommandLineOption> flags{help, version, list};
         // Those that make a command of their own and take no other option.
-        const QList<QCommandLineOption> alone{help, version, list};
+        const QList<QCommandLineOption> alone = flags + QList<QCommandLineOption>{describeOption};
         QCommandLineParser parser;
         // -qwindowtitle is one unknown option, not -q -w -i …
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -121,7 +126,7 @@ public:
                                            .arg(Quoted(Naming(arguments, unknown.first()))));
             // The other faults: a value given to an option that takes none, or
             // one missing at the end.
-            if (const QString argument = ValueOnFlag(arguments, alone); !argument.isEmpty())
+            if (const QString argument = ValueOnFlag(arguments, flags); !argument.isEmpty())
                 return Fail(kBadUsage, tr("%1: this option takes no value").arg(Quoted(argument)));
             return Fail(kBadUsage, tr("a value is missing after %1").arg(Quoted(arguments.last())));
         }
@@ -154,6 +159,8 @@ public:
             return Print(QStringLiteral("Sinuvel %1\n").arg(QStringLiteral(SINUVEL_VERSION)));
         if (parser.isSet(list))
             return List();
+        if (parser.isSet(describeOption))
+            return Describe(parser.value(describeOption));
         if (parser.isSet(renderOption))
             return Render(parser, output, scale, formatOption, parser.value(renderOption));
         if (found.isEmpty())
@@ -196,6 +203,7 @@ private:
         const QString usage = tr("Usage:");
         const QString indent(usage.size(), u' ');
         return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
+               + indent + QStringLiteral(" sinuvel --describe %1\n").arg(curve)
                + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
                               .arg(curve, file, tr("FORMAT"))
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
@@ -203,6 +211,8 @@ private:
                + line(QStringLiteral("-h, --help"), tr("show this help"))
                + line(QStringLiteral("-v, --version"), tr("show the version"))
                + line(QStringLiteral("--list"), tr("list the curves: name, key and equation"))
+               + line(QStringLiteral("--describe ") + curve,
+                      tr("describe the curve's shape in words: its symmetries, extent and landmarks"))
                + line(QStringLiteral("--render ") + curve,
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
@@ -232,6 +242,15 @@ private:
                          .arg(qtlayer::Text(command));
         }
         return Print(lines);
+    }
+
+    static int Describe(const QString& name)
+    {
+        const curves::Curve* curve = qtlayer::FindByName(name);
+        if (!curve)
+            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+        return Print(qtlayer::LongDescription(*curve, curves::Describe(*curve)) + QLatin1Char('\n')
+                     + qtlayer::LandmarkLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
 
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
@@ -285,7 +304,8 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve};
+        const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve,
+                                           qtlayer::LongDescription(*curve, curves::Describe(*curve))};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))
