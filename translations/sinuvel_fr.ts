@@ -278,6 +278,17 @@
     </message>
 </context>
 <context>
+    <name>app::DescriptionDialog</name>
+    <message>
+        <source>Describe the curve</source>
+        <translation>Décrire la courbe</translation>
+    </message>
+    <message>
+        <source>Description of %1</source>
+        <translation>Description : %1</translation>
+    </message>
+</context>
+<context>
     <name>app::PictureActions</name>
     <message>
         <source>Picture copied</source>
@@ -322,6 +333,10 @@
     <message>
         <source>The sound cannot be played: %1.</source>
         <translation>Le son ne peut pas être joué : %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 plays its sound.</source>
+        <translation>%1 %2 la fait entendre.</translation>
     </message>
 </context>
 <context>
