@@ -1,10 +1,10 @@
 #include "describe.h"
 
 #include "explore.h"
+#include "raster.h"
 #include "texts.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace curves {
@@ -62,8 +62,7 @@ bool Holds(const std::vector<Pixel>& black, const Near& near, Image image)
     return true;
 }
 
-} // namespace
-
+// The symmetries of the raster's black pixels about `centre`.
 Symmetry SymmetryOf(const Raster& raster, Pixel centre)
 {
     std::vector<Pixel> black;
@@ -90,6 +89,8 @@ Symmetry SymmetryOf(const Raster& raster, Pixel centre)
     }
     return symmetry;
 }
+
+} // namespace
 
 Description Describe(const Curve& curve, const std::vector<CurveSample>& samples,
                      const std::vector<Landmark>& landmarks)

@@ -6,7 +6,6 @@
 
 #include "catalogue.h"
 #include "landmarks.h"
-#include "raster.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,9 +48,6 @@ struct Description {
     UnitPoint start;
     UnitPoint end;
 };
-
-// The symmetries of the raster's black pixels about `centre`.
-Symmetry SymmetryOf(const Raster& raster, Pixel centre);
 
 // The description of the curve from its sweep's samples and their
 // landmarks, as drawn on the surface.
