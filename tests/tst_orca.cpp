@@ -103,7 +103,7 @@ private slots:
     // The keypad's arrows are Orca's: in flat review they move the review,
     // up to the panel's buttons and headings, and outside it they draw
     // nothing, as where am I then shows: it names the same curve and reads
-    // its description. (Orca takes a second press of a key soon after the
+    // its description, the curve's short sentence and what Space does. (Orca takes a second press of a key soon after the
     // first as a double press: where am I comes after another key.)
     void keypadIsTheReaders()
     {
@@ -111,8 +111,10 @@ private slots:
         const QStringList said = Hears({"KP_Left", "KP_Left", "KP_Left", "KP_Left"}, Exactly("Equations"));
         Hears({"KP_Right"}, QRegularExpression("."));
         Hears({"KP_Subtract"}, Exactly("Leaving flat review."));
-        const QStringList after =
-            Hears({"KP_Right", "KP_Left", "KP_Enter"}, QRegularExpression("^Polar curve 3 image Polar curve 3: a closed curve, "));
+        const QStringList after = Hears({"KP_Right", "KP_Left", "KP_Enter"},
+                                        QRegularExpression("^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
+                                                           "about the vertical line, through the centre 16 times\\. "
+                                                           "Space plays its sound\\."));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
     }
