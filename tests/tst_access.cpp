@@ -111,7 +111,7 @@ private slots:
             "centre 14 times. It spans"));
         QCOMPARE(list->item(1)->text(), QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
         QCOMPARE(list->item(lines.size() - 1)->text(), lines.last());
-        QVERIFY(list->hasFocus() || !dialog->isActiveWindow());
+        QCOMPARE(dialog->focusWidget(), list);
         dialog->close();
         QTRY_VERIFY(!window_->findChild<QDialog*>());
     }

@@ -135,6 +135,23 @@ private slots:
         Hears({"Return"}, Exactly("Polar curve 3 image."), false);
     }
 
+    // "Describe the curve", the picture's context menu's last entry, opens a
+    // list a reader reads line by line: the long description, then each
+    // landmark; Escape closes it, back to the picture.
+    void describeTheCurve()
+    {
+        Hears({"shift+F3"}, Exactly("notification Polar curve 3."));
+        Hears({"Menu", "Up"}, QRegularExpression("^Describe the curve"), false);
+        const QStringList opened = Hears(
+            {"Return"},
+            QRegularExpression("^Polar curve 3: a closed curve, symmetric about the vertical line, through the centre 16 "
+                               "times\\. It spans x from "),
+            false);
+        QVERIFY2(opened.contains(QStringLiteral("Polar curve 3 dialog.")), qPrintable(opened.join(u'|')));
+        Hears({"Down"}, QRegularExpression("^Landmark 1 of \\d+: start of the curve"));
+        Hears({"Escape"}, Exactly("Polar curve 3 image."), false);
+    }
+
     // Started in French, the program is heard in French.
     void heardInTheUsersLanguage()
     {

@@ -42,11 +42,15 @@ QDialog* DescriptionDialog::Show()
     dialog->setWindowTitle(qtlayer::Title(curve));
     // A list, one line an item: the arrows take a reader from one to the
     // next, and each is read whole.
+    const QStringList text = Lines(curve);
     auto* lines = new QListWidget(dialog);
-    lines->addItems(Lines(curve));
+    lines->addItems(text);
     lines->setWordWrap(true);
-    lines->setAccessibleName(tr("Description of %1").arg(qtlayer::Title(curve)));
     lines->setCurrentRow(0);
+    // A reader says the list's description as the dialog opens: the long
+    // description, heard before a key is pressed.
+    lines->setAccessibleName(tr("Description of %1").arg(qtlayer::Title(curve)));
+    lines->setAccessibleDescription(text.first());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
