@@ -9,6 +9,47 @@
 
 namespace curves {
 
+namespace texts {
+
+//: The short description: the curve's title, its shape (a closed curve),
+//: its symmetry, how often it passes through the centre.
+const char* const kShort = SINUVEL_TRANSLATE_NOOP("describe", "%1: %2, %3, %4.");
+const char* const kClosed = SINUVEL_TRANSLATE_NOOP("describe", "a closed curve");
+const char* const kOpen = SINUVEL_TRANSLATE_NOOP("describe", "an open curve");
+//: %1 lists the symmetries: about the vertical line and under a turn of 1/4
+const char* const kSymmetric = SINUVEL_TRANSLATE_NOOP("describe", "symmetric %1");
+const char* const kNoSymmetry = SINUVEL_TRANSLATE_NOOP("describe", "with no symmetry");
+const char* const kVertical = SINUVEL_TRANSLATE_NOOP("describe", "about the vertical line");
+const char* const kHorizontal = SINUVEL_TRANSLATE_NOOP("describe", "about the horizontal line");
+//: About the vertical and the horizontal line through the centre both.
+const char* const kBothAxes = SINUVEL_TRANSLATE_NOOP("describe", "about both axes");
+const char* const kHalfTurn = SINUVEL_TRANSLATE_NOOP("describe", "about the centre");
+//: A rotation by a fraction of a whole turn about the centre.
+const char* const kTurn = SINUVEL_TRANSLATE_NOOP("describe", "under a turn of 1/%1");
+//: Items of a list but the last, one after the other.
+const char* const kListMore = SINUVEL_TRANSLATE_NOOP("describe", "%1, %2");
+//: A list's last item after the others.
+const char* const kListLast = SINUVEL_TRANSLATE_NOOP("describe", "%1 and %2");
+const char* const kCentreNever = SINUVEL_TRANSLATE_NOOP("describe", "never through the centre");
+const char* const kCentreOnce = SINUVEL_TRANSLATE_NOOP("describe", "through the centre once");
+const char* const kCentreTimes = SINUVEL_TRANSLATE_NOOP("describe", "through the centre %1 times");
+//: x from %1 to %2, y from %3 to %4, in the curve's units; %5 and %6 whole
+//: per cent of the picture's width and height.
+const char* const kExtent = SINUVEL_TRANSLATE_NOOP(
+    "describe", "It spans x from %1 to %2 and y from %3 to %4: %5 % of the picture's width and %6 % of its height.");
+//: The landmarks counted: tops, bottoms, tips.
+const char* const kPeaks = SINUVEL_TRANSLATE_NOOP("describe", "Tops: %1, bottoms: %2, tips: %3.");
+//: %1: the whole per cent of its points off the picture.
+const char* const kLeavesOnce = SINUVEL_TRANSLATE_NOOP(
+    "describe", "It leaves the picture once; %1 % of its points lie outside it.");
+//: %1: how often; %2: the whole per cent of its points off the picture.
+const char* const kLeavesTimes = SINUVEL_TRANSLATE_NOOP(
+    "describe", "It leaves the picture %1 times; %2 % of its points lie outside it.");
+//: Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve's units.
+const char* const kEnds = SINUVEL_TRANSLATE_NOOP("describe", "It starts at x %1, y %2 and ends at x %3, y %4.");
+
+} // namespace texts
+
 namespace {
 
 constexpr int kFewestTurn = 3;
@@ -152,45 +193,71 @@ Description Describe(const Curve& curve)
     return Describe(curve, samples, LandmarksOf(samples));
 }
 
-namespace texts {
+namespace {
 
-//: The short description: the curve's title, its shape (a closed curve),
-//: its symmetry, how often it passes through the centre.
-const char* const kShort = SINUVEL_TRANSLATE_NOOP("describe", "%1: %2, %3, %4.");
-const char* const kClosed = SINUVEL_TRANSLATE_NOOP("describe", "a closed curve");
-const char* const kOpen = SINUVEL_TRANSLATE_NOOP("describe", "an open curve");
-//: %1 lists the symmetries: about the vertical line and under a turn of 1/4
-const char* const kSymmetric = SINUVEL_TRANSLATE_NOOP("describe", "symmetric %1");
-const char* const kNoSymmetry = SINUVEL_TRANSLATE_NOOP("describe", "with no symmetry");
-const char* const kVertical = SINUVEL_TRANSLATE_NOOP("describe", "about the vertical line");
-const char* const kHorizontal = SINUVEL_TRANSLATE_NOOP("describe", "about the horizontal line");
-//: About the vertical and the horizontal line through the centre both.
-const char* const kBothAxes = SINUVEL_TRANSLATE_NOOP("describe", "about both axes");
-const char* const kHalfTurn = SINUVEL_TRANSLATE_NOOP("describe", "about the centre");
-//: A rotation by a fraction of a whole turn about the centre.
-const char* const kTurn = SINUVEL_TRANSLATE_NOOP("describe", "under a turn of 1/%1");
-//: Items of a list but the last, one after the other.
-const char* const kListMore = SINUVEL_TRANSLATE_NOOP("describe", "%1, %2");
-//: A list's last item after the others.
-const char* const kListLast = SINUVEL_TRANSLATE_NOOP("describe", "%1 and %2");
-const char* const kCentreNever = SINUVEL_TRANSLATE_NOOP("describe", "never through the centre");
-const char* const kCentreOnce = SINUVEL_TRANSLATE_NOOP("describe", "through the centre once");
-const char* const kCentreTimes = SINUVEL_TRANSLATE_NOOP("describe", "through the centre %1 times");
-//: x from %1 to %2, y from %3 to %4, in the curve's units; %5 and %6 whole
-//: per cent of the picture's width and height.
-const char* const kExtent = SINUVEL_TRANSLATE_NOOP(
-    "describe", "It spans x from %1 to %2 and y from %3 to %4: %5 % of the picture's width and %6 % of its height.");
-//: The landmarks counted: tops, bottoms, tips.
-const char* const kPeaks = SINUVEL_TRANSLATE_NOOP("describe", "Tops: %1, bottoms: %2, tips: %3.");
-//: %1: the whole per cent of its points off the picture.
-const char* const kLeavesOnce = SINUVEL_TRANSLATE_NOOP(
-    "describe", "It leaves the picture once; %1 % of its points lie outside it.");
-//: %1: how often; %2: the whole per cent of its points off the picture.
-const char* const kLeavesTimes = SINUVEL_TRANSLATE_NOOP(
-    "describe", "It leaves the picture %1 times; %2 % of its points lie outside it.");
-//: Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve's units.
-const char* const kEnds = SINUVEL_TRANSLATE_NOOP("describe", "It starts at x %1, y %2 and ends at x %3, y %4.");
+// "a, b and c", as the language joins a list.
+std::string Listed(const std::vector<std::string>& items, const Words& words)
+{
+    std::string list = items.empty() ? std::string() : items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        list = Fill(words.translate(i + 1 < items.size() ? texts::kListMore : texts::kListLast), {list, items[i]});
+    return list;
+}
 
-} // namespace texts
+std::string SymmetryText(const Symmetry& symmetry, const Words& words)
+{
+    std::vector<std::string> holding;
+    if (symmetry.vertical && symmetry.horizontal)
+        holding.push_back(words.translate(texts::kBothAxes));
+    else if (symmetry.vertical)
+        holding.push_back(words.translate(texts::kVertical));
+    else if (symmetry.horizontal)
+        holding.push_back(words.translate(texts::kHorizontal));
+    // Both mirrors make a half turn, and so do n/2 turns of 1/n for an even
+    // n: said again, it would only lengthen the sentence.
+    const bool halfTurnSaid = (symmetry.vertical && symmetry.horizontal) || (symmetry.turn != 0 && symmetry.turn % 2 == 0);
+    if (symmetry.halfTurn && !halfTurnSaid)
+        holding.push_back(words.translate(texts::kHalfTurn));
+    if (symmetry.turn != 0)
+        holding.push_back(Fill(words.translate(texts::kTurn), {Integer(symmetry.turn, words.numbers)}));
+    return holding.empty() ? words.translate(texts::kNoSymmetry)
+                           : Fill(words.translate(texts::kSymmetric), {Listed(holding, words)});
+}
+
+std::string CentreText(int passes, const Words& words)
+{
+    if (passes == 0)
+        return words.translate(texts::kCentreNever);
+    if (passes == 1)
+        return words.translate(texts::kCentreOnce);
+    return Fill(words.translate(texts::kCentreTimes), {Integer(passes, words.numbers)});
+}
+
+} // namespace
+
+std::string ShortSentence(const std::string& title, const Description& d, const Words& words)
+{
+    return Fill(words.translate(texts::kShort), {title, words.translate(d.closed ? texts::kClosed : texts::kOpen),
+                                                 SymmetryText(d.symmetry, words), CentreText(d.centrePasses, words)});
+}
+
+std::string LongSentence(const std::string& title, const Description& d, const Words& words)
+{
+    const auto value = [&](double v) { return Decimal(v, d.decimals, words.numbers); };
+    const auto whole = [&](int n) { return Integer(n, words.numbers); };
+    std::string text = ShortSentence(title, d, words);
+    const auto add = [&text](const std::string& sentence) { text += ' ' + sentence; };
+    add(Fill(words.translate(texts::kExtent), {value(d.least.x), value(d.greatest.x), value(d.least.y),
+                                               value(d.greatest.y), whole(d.widthShare), whole(d.heightShare)}));
+    add(Fill(words.translate(texts::kPeaks), {whole(d.tops), whole(d.bottoms), whole(d.tips)}));
+    if (d.leaves == 1)
+        add(Fill(words.translate(texts::kLeavesOnce), {whole(d.offShare)}));
+    else if (d.leaves > 1)
+        add(Fill(words.translate(texts::kLeavesTimes), {whole(d.leaves), whole(d.offShare)}));
+    add(Fill(words.translate(texts::kEnds), {value(d.start.x), value(d.start.y), value(d.end.x), value(d.end.y)}));
+    return text;
+}
+
+
 
 } // namespace curves

@@ -1,13 +1,16 @@
 // A curve's shape in words, computed by fixed rules from its sweep's
-// samples and the black pixels they leave on the surface, and the English
-// source texts the Qt layer assembles into its sentences. Computed only when
+// samples and the black pixels they leave on the surface, and its sentences
+// made of English source texts in the listener's words, so that the window,
+// the command line and the web page say and write the same. Computed only when
 // something asks: a screen reader, a file written, --describe.
 #pragma once
 
 #include "catalogue.h"
+#include "explore.h"
 #include "landmarks.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace curves {
@@ -55,6 +58,16 @@ Description Describe(const Curve& curve, const std::vector<CurveSample>& samples
                      const std::vector<Landmark>& landmarks);
 // The same from nothing: the sweep, its landmarks, the description.
 Description Describe(const Curve& curve);
+
+// The short sentence, under 125 characters: the title, open or closed, its
+// symmetries, its passes through the centre. "Polar curve 2: a closed curve,
+// symmetric about the horizontal line and under a turn of 1/7, through the
+// centre 14 times." A half turn goes unsaid where both mirrors or an even
+// turn already make one. `words` translate under "describe".
+std::string ShortSentence(const std::string& title, const Description& description, const Words& words);
+// The short sentence, then the extent, the landmarks counted, where it leaves
+// the picture, and its start and end points.
+std::string LongSentence(const std::string& title, const Description& description, const Words& words);
 
 // English source texts, translated under "describe": the short sentence's
 // parts and the long one's.
