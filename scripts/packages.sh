@@ -73,10 +73,11 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea li
 # bus, a real Orca speaking through speech-dispatcher) and the install and
 # package checks need; the language test makes locales with localedef and
 # reads the C library's own translations; the viewers draw the PDF and SVG
-# files for the export tests (ImageMagick's own SVG renderer among them); a
+# files for the export tests (ImageMagick's own SVG renderer among them),
+# and xmllint and Python read back the SVG's and the PNG's texts; a
 # private PulseAudio daemon, or PipeWire with its PulseAudio service, plays
 # the sound into a null sink whose monitor parec records.
-TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick libmagickcore-6.q16-6-extra desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils
+TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick libmagickcore-6.q16-6-extra desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils libxml2-utils python3
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 # What the web page's build needs (emscripten runs on Node.js), and what its
 # test in a real browser adds; npm comes with Node.js from some sources and

@@ -2,6 +2,7 @@
 // texts, the reader's actions and announcements, the keyboard.
 #include "announcer.h"
 #include "panel_layout.h"
+#include "description_dialog.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
 #include "sound_actions.h"
@@ -9,7 +10,9 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QDialog>
 #include <QFile>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,21 +68,54 @@ private slots:
         QCOMPARE(tips.size(), qtlayer::layout::kButtonCount);
     }
 
+    // Named after its curve, described by its short sentence and what
+    // Space does; the tooltip keeps the equation.
     void surfaceIsAnImageNamedByItsCurve()
     {
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Img1);
         QVERIFY(surface);
         QCOMPARE(surface->role(), QAccessible::Graphic);
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Polar curve 2"));
-        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(kPolarTwo) + ". Space plays its sound.");
+        QCOMPARE(surface->text(QAccessible::Description),
+                 QStringLiteral("Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of "
+                                "1/7, through the centre 14 times. Space plays its sound."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
         // accessibility bridge; the end-to-end test listens for it.
         window_->RunCommand(0);
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Parametric curve 1"));
-        QCOMPARE(surface->text(QAccessible::Description), TextOfButton(0) + ". Space plays its sound.");
+        QCOMPARE(surface->text(QAccessible::Description),
+                 QStringLiteral("Parametric curve 1: a closed curve, symmetric about the vertical line, through the "
+                                "centre 5 times. Space plays its sound."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
+    }
+
+    // "Describe the curve" on the picture's context menu opens a dialog that
+    // lists the long description, then each landmark, an item each.
+    void describeTheCurve()
+    {
+        QAction* describe = nullptr;
+        for (QAction* action : window_->Img1->actions())
+            if (action->text() == QLatin1String("Describe the curve"))
+                describe = action;
+        QVERIFY(describe);
+        describe->trigger();
+        auto* dialog = window_->findChild<QDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Polar curve 2"));
+        const auto* list = dialog->findChild<QListWidget*>();
+        QVERIFY(list);
+        const QStringList lines = app::DescriptionDialog::Lines(window_->Shown());
+        QCOMPARE(list->count(), lines.size());
+        QVERIFY(list->item(0)->text().startsWith(
+            "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the "
+            "centre 14 times. It spans"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
+        QCOMPARE(list->item(lines.size() - 1)->text(), lines.last());
+        QCOMPARE(dialog->focusWidget(), list);
+        dialog->close();
+        QTRY_VERIFY(!window_->findChild<QDialog*>());
     }
 
     // The picture has the focus, so that a reader's attention rests on the

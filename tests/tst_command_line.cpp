@@ -1,6 +1,7 @@
 // The program's command line, run as a user runs it: with no display at all.
 #include "file_limit.h"
 #include "key_sequence.h"
+#include "curve_description.h"
 #include "pictures.h"
 #include "sound.h"
 
@@ -183,6 +184,14 @@ private slots:
                                        << "sinuvel: --help is given more than once\n" << -1 << 1;
         QTest::newRow("value on a flag") << QStringList{"--list=3"} << 2
                                          << "sinuvel: '--list=3': this option takes no value\n" << -1 << 1;
+        QTest::newRow("describe an unknown curve") << QStringList{"--describe", "polaire-10"} << 2
+                                                   << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n"
+                                                   << -1 << 1;
+        QTest::newRow("describe and render")
+            << QStringList{"--describe", "polaire-2", "--render", "polaire-2", "--output", "FILE"} << 2
+            << "sinuvel: --describe and --render do not go together\n" << -1 << 1;
+        QTest::newRow("describe without a curve") << QStringList{"--describe"} << 2
+                                                  << "sinuvel: a value is missing after '--describe'\n" << -1 << 1;
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2
                                         << "sinuvel: unknown option '--verbose'; sinuvel --help lists the options\n"
                                         << -1 << 1;
@@ -196,7 +205,7 @@ private slots:
                                         << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
                                            << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
-                                              ".png, .pdf, .svg, .wav\n"
+                                              ".png, .pdf, .svg, .wav, .txt, .brf\n"
                                            << -1 << 1;
         QTest::newRow("scale with a PDF")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.pdf", "--scale", "2"} << 2
@@ -207,6 +216,12 @@ private slots:
         QTest::newRow("scale with a WAV")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.wav", "--scale", "1"} << 2
             << "sinuvel: --scale does not apply to WAV files, which hold a sound\n" << -1 << 1;
+        QTest::newRow("scale with braille")
+            << QStringList{"--render", "polaire-2", "--output", "-", "--format", "braille", "--scale", "1"} << 2
+            << "sinuvel: --scale does not apply to Braille files, whose braille cells have a fixed size\n" << -1 << 1;
+        QTest::newRow("scale with a BRF")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.brf", "--scale", "2"} << 2
+            << "sinuvel: --scale does not apply to BRF files, whose braille cells have a fixed size\n" << -1 << 1;
         // --format names the format of a name that names none; one whose
         // extension names another is refused.
         QTest::newRow("format of the name's own extension")
@@ -215,7 +230,7 @@ private slots:
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "wav"} << 2
             << "sinuvel: 'DIR/a.png' is not a WAV file's name; --format is for a name without an extension\n" << -1 << 1;
         QTest::newRow("unknown format") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
-                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav is expected\n" << -1 << 1;
+                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav, braille, brf is expected\n" << -1 << 1;
         QTest::newRow("format without render") << QStringList{"--format", "wav"} << 2
                                                << "sinuvel: --format goes only with --render\n" << -1 << 1;
         QTest::newRow("scale with --format svg")
@@ -278,6 +293,7 @@ private slots:
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
         const QString usage = "Usage: sinuvel\n"
                               "       sinuvel --help | --version | --list\n"
+                              "       sinuvel --describe CURVE\n"
                               "       sinuvel --render CURVE --output FILE [--scale N] [--format FORMAT]\n";
         QTest::newRow("--help") << "--help" << usage;
         QTest::newRow("-h") << "-h" << usage;
@@ -294,6 +310,20 @@ private slots:
         QVERIFY2(out.startsWith(start), qPrintable(out));
         if (argument == QLatin1String("--version"))
             QCOMPARE(out, start);
+    }
+
+    // --describe prints the curve's long description, what a file written
+    // carries, and its landmarks, numbered.
+    void describe()
+    {
+        const curves::Curve& curve = *curves::FindByName("polaire-2");
+        const Outcome outcome = Run({"--describe", "polaire-2"});
+        QCOMPARE(outcome.err, QString());
+        QCOMPARE(outcome.code, 0);
+        const QStringList lines = QString::fromUtf8(outcome.out).split(u'\n');
+        QCOMPARE(lines.first(), qtlayer::LongDescription(curve, curves::Describe(curve)));
+        QCOMPARE(lines.mid(1), qtlayer::LandmarkLines(curve) << QString());
+        QCOMPARE(lines[1], QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
     }
 
     // One line per curve, in panel order: its name, its key, its text.
@@ -388,6 +418,10 @@ private slots:
                                       << QStringList{"polaire-4", "x.wav"};
         QTest::newRow("- as an SVG") << QStringList{"--render", "polaire-4", "--output", "-", "--format=svg"}
                                      << QStringList{"polaire-4", "x.svg"};
+        QTest::newRow("- as braille") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "Braille"}
+                                      << QStringList{"polaire-2", "x.txt"};
+        QTest::newRow("- as a BRF") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "brf"}
+                                    << QStringList{"polaire-2", "x.brf"};
     }
     void standardOutput()
     {

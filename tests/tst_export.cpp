@@ -94,6 +94,8 @@ private slots:
         QTest::newRow("Svg") << "a.Svg" << "SVG" << false;
         QTest::newRow("wav") << "a.wav" << "WAV" << false;
         QTest::newRow("WAV") << "a.WAV" << "WAV" << false;
+        QTest::newRow("txt") << "a.txt" << "Braille" << false;
+        QTest::newRow("BRF") << "a.BRF" << "BRF" << false;
         QTest::newRow("none") << "-" << "PNG" << true;
         QTest::newRow("svgz") << "a.svgz" << "" << false;
         QTest::newRow("eps") << "a.eps" << "" << false;
@@ -113,8 +115,8 @@ private slots:
         const exporting::OutputFormat* found = exporting::FormatFor(file);
         QCOMPARE(found ? QString::fromLatin1(found->name) : QString(), format);
         if (found)
-            QCOMPARE(found->raster, raster);
-        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg, .wav"));
+            QCOMPARE(found->holds == exporting::Holds::Pixels, raster);
+        QCOMPARE(exporting::KnownExtensions(), QStringLiteral(".png, .pdf, .svg, .wav, .txt, .brf"));
     }
 
     // Drawn at 96·N dpi by poppler's cairo back end and by librsvg, with no
@@ -230,6 +232,59 @@ private slots:
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    }
+
+    // The title and the description, escaped where they must be, read back
+    // by each format's own readers: xmllint for the SVG's <title> and
+    // <desc>, Python's zlib for the PNG's iTXt chunks and their language,
+    // pdfinfo for the PDF's document information.
+    void metadata_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("SVG") << "svg" << "";
+        QTest::newRow("PNG") << "png" << "en";
+        QTest::newRow("PDF") << "pdf" << "";
+    }
+    void metadata()
+    {
+        QFETCH(QString, extension);
+        QFETCH(QString, language);
+        if (QStandardPaths::findExecutable(QStringLiteral("xmllint")).isEmpty())
+            QSKIP("xmllint is not installed (libxml2-utils)");
+        const QString title = QStringLiteral("Courbe <1> & « 2 »");
+        const QString description = QStringLiteral("x < 0 & y > 1: “θ” ends</desc> ]]> here");
+        const QString file = dir_.filePath(QStringLiteral("metadata.") + extension);
+        QString error;
+        QVERIFY2(exporting::Save(Format(qPrintable(extension)),
+                                 {render::Picture(CurveOfButton(13)), 1, title, nullptr, description}, file, &error),
+                 qPrintable(error));
+        QStringList read;
+        if (extension == QLatin1String("svg")) {
+            for (const char* element : {"title", "desc"})
+                read << QString::fromUtf8(Tool("xmllint", {"--xpath",
+                                                           QStringLiteral("string(/*[local-name()='svg']/*[local-name()='%1'])")
+                                                               .arg(QLatin1String(element)),
+                                                           file})
+                                              .value_or("unreadable"))
+                            .trimmed(); // xmllint ends it with a newline
+        } else if (extension == QLatin1String("png")) {
+            // Each iTXt chunk, its CRC checked: keyword, language, text.
+            read = QString::fromUtf8(Tool("python3", {QStringLiteral(PNG_TEXT), file}).value_or("unreadable"))
+                       .split(u'\n', Qt::SkipEmptyParts);
+            QCOMPARE(read, QStringList({"Title\t" + language + '\t' + title,
+                                        "Description\t" + language + '\t' + description}));
+            return;
+        } else {
+            const QString info = QString::fromUtf8(Tool("pdfinfo", {file}).value_or("unreadable"));
+            for (const char* field : {"Title", "Subject"})
+                read << QRegularExpression(QStringLiteral("(?m)^%1: +(.*)$").arg(QLatin1String(field)))
+                            .match(info)
+                            .captured(1);
+            // Still one page, drawn as before.
+            QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
+        }
+        QCOMPARE(read, QStringList({title, description}));
     }
 
     // ImageMagick's own renderer, the one a plain `convert` uses without

@@ -103,7 +103,7 @@ private slots:
     // The keypad's arrows are Orca's: in flat review they move the review,
     // up to the panel's buttons and headings, and outside it they draw
     // nothing, as where am I then shows: it names the same curve and reads
-    // its equation. (Orca takes a second press of a key soon after the
+    // its description, the curve's short sentence and what Space does. (Orca takes a second press of a key soon after the
     // first as a double press: where am I comes after another key.)
     void keypadIsTheReaders()
     {
@@ -111,8 +111,10 @@ private slots:
         const QStringList said = Hears({"KP_Left", "KP_Left", "KP_Left", "KP_Left"}, Exactly("Equations"));
         Hears({"KP_Right"}, QRegularExpression("."));
         Hears({"KP_Subtract"}, Exactly("Leaving flat review."));
-        const QStringList after =
-            Hears({"KP_Right", "KP_Left", "KP_Enter"}, QRegularExpression("^Polar curve 3 image Polar curve 3: r = "));
+        const QStringList after = Hears({"KP_Right", "KP_Left", "KP_Enter"},
+                                        QRegularExpression("^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
+                                                           "about the vertical line, through the centre 16 times\\. "
+                                                           "Space plays its sound\\."));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
     }
@@ -131,6 +133,23 @@ private slots:
                      "The picture could not be saved to “/proc/self/fdinfo/sinuvel-polaire-3.png”: "),
                  qPrintable(said.join(u'|')));
         Hears({"Return"}, Exactly("Polar curve 3 image."), false);
+    }
+
+    // "Describe the curve", the picture's context menu's last entry, opens a
+    // list a reader reads line by line: the long description, then each
+    // landmark; Escape closes it, back to the picture.
+    void describeTheCurve()
+    {
+        Hears({"shift+F3"}, Exactly("notification Polar curve 3."));
+        Hears({"Menu", "Up"}, QRegularExpression("^Describe the curve"), false);
+        const QStringList opened = Hears(
+            {"Return"},
+            QRegularExpression("^Polar curve 3: a closed curve, symmetric about the vertical line, through the centre 16 "
+                               "times\\. It spans x from "),
+            false);
+        QVERIFY2(opened.contains(QStringLiteral("Polar curve 3 dialog.")), qPrintable(opened.join(u'|')));
+        Hears({"Down"}, QRegularExpression("^Landmark 1 of \\d+: start of the curve"));
+        Hears({"Escape"}, Exactly("Polar curve 3 image."), false);
     }
 
     // Started in French, the program is heard in French.

@@ -120,10 +120,6 @@
         <translation>Usage :</translation>
     </message>
     <message>
-        <source>where to write it, in the format its extension names (%1: the picture, or its sound as .wav); - is standard output</source>
-        <translation>où l’écrire, au format que nomme son extension (%1 : l’image, ou son son en .wav) ; - est la sortie standard</translation>
-    </message>
-    <message>
         <source>--scale does not apply to %1 files, which hold a sound</source>
         <translation>--scale ne s’applique pas aux fichiers %1, qui contiennent un son</translation>
     </message>
@@ -143,6 +139,18 @@
         <source>%1 is not a %2 file&apos;s name; --format is for a name without an extension</source>
         <translation>%1 n’est pas un nom de fichier %2 ; --format est pour un nom sans extension</translation>
     </message>
+    <message>
+        <source>where to write it, in the format its extension names (%1: the picture, its sound as .wav, or braille as .txt for a display and .brf for an embosser); - is standard output</source>
+        <translation>où l’écrire, au format que nomme son extension (%1 : l’image, son son en .wav, ou le braille en .txt pour un afficheur et en .brf pour une embosseuse) ; - est la sortie standard</translation>
+    </message>
+    <message>
+        <source>--scale does not apply to %1 files, whose braille cells have a fixed size</source>
+        <translation>--scale ne s’applique pas aux fichiers %1, dont les cellules braille ont une taille fixe</translation>
+    </message>
+    <message>
+        <source>describe the curve&apos;s shape in words: its symmetries, extent and landmarks</source>
+        <translation>décrit la forme de la courbe en mots : ses symétries, son étendue et ses repères</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
@@ -160,6 +168,10 @@
     <message>
         <source>there is no curve to hear</source>
         <translation>il n’y a pas de courbe à entendre</translation>
+    </message>
+    <message>
+        <source>the PDF&apos;s description could not be added</source>
+        <translation>la description du PDF n’a pas pu être ajoutée</translation>
     </message>
 </context>
 <context>
@@ -289,6 +301,17 @@
     </message>
 </context>
 <context>
+    <name>app::DescriptionDialog</name>
+    <message>
+        <source>Describe the curve</source>
+        <translation>Décrire la courbe</translation>
+    </message>
+    <message>
+        <source>Description of %1</source>
+        <translation>Description : %1</translation>
+    </message>
+</context>
+<context>
     <name>app::PictureActions</name>
     <message>
         <source>Picture copied</source>
@@ -333,6 +356,10 @@
     <message>
         <source>The sound cannot be played: %1.</source>
         <translation>Le son ne peut pas être joué : %1.</translation>
+    </message>
+    <message>
+        <source>%1 %2 plays its sound.</source>
+        <translation>%1 %2 la fait entendre.</translation>
     </message>
 </context>
 <context>
@@ -499,6 +526,202 @@
         <source>%1: %2, %3 from %4 to %5π in steps of %6</source>
         <extracomment>The curve&apos;s title, its equation, its parameter (t or θ), where the parameter starts, where it ends as a multiple of π, and its step.</extracomment>
         <translation>%1 : %2, %3 de %4 à %5π par pas de %6</translation>
+    </message>
+</context>
+<context>
+    <name>describe</name>
+    <message>
+        <source>%1: %2, %3, %4.</source>
+        <extracomment>The short description: the curve&apos;s title, its shape (a closed curve), its symmetry, how often it passes through the centre.</extracomment>
+        <translation>%1 : %2, %3, %4.</translation>
+    </message>
+    <message>
+        <source>a closed curve</source>
+        <translation>une courbe fermée</translation>
+    </message>
+    <message>
+        <source>an open curve</source>
+        <translation>une courbe ouverte</translation>
+    </message>
+    <message>
+        <source>symmetric %1</source>
+        <extracomment>%1 lists the symmetries: about the vertical line and under a turn of 1/4</extracomment>
+        <translation>symétrique %1</translation>
+    </message>
+    <message>
+        <source>with no symmetry</source>
+        <translation>sans symétrie</translation>
+    </message>
+    <message>
+        <source>about the vertical line</source>
+        <translation>selon l’axe vertical</translation>
+    </message>
+    <message>
+        <source>about the horizontal line</source>
+        <translation>selon l’axe horizontal</translation>
+    </message>
+    <message>
+        <source>about both axes</source>
+        <extracomment>About the vertical and the horizontal line through the centre both.</extracomment>
+        <translation>selon les deux axes</translation>
+    </message>
+    <message>
+        <source>about the centre</source>
+        <translation>par rapport au centre</translation>
+    </message>
+    <message>
+        <source>under a turn of 1/%1</source>
+        <extracomment>A rotation by a fraction of a whole turn about the centre.</extracomment>
+        <translation>par 1/%1 de tour</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Items of a list but the last, one after the other.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>A list&apos;s last item after the others.</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>never through the centre</source>
+        <translation>ne passant jamais par le centre</translation>
+    </message>
+    <message>
+        <source>through the centre once</source>
+        <translation>passant une fois par le centre</translation>
+    </message>
+    <message>
+        <source>through the centre %1 times</source>
+        <translation>passant %1 fois par le centre</translation>
+    </message>
+    <message>
+        <source>It spans x from %1 to %2 and y from %3 to %4: %5 % of the picture&apos;s width and %6 % of its height.</source>
+        <extracomment>x from %1 to %2, y from %3 to %4, in the curve&apos;s units; %5 and %6 whole per cent of the picture&apos;s width and height.</extracomment>
+        <translation>Elle s’étend en x de %1 à %2 et en y de %3 à %4 : %5 % de la largeur de l’image et %6 % de sa hauteur.</translation>
+    </message>
+    <message>
+        <source>Tops: %1, bottoms: %2, tips: %3.</source>
+        <extracomment>The landmarks counted: tops, bottoms, tips.</extracomment>
+        <translation>Sommets : %1, creux : %2, pointes : %3.</translation>
+    </message>
+    <message>
+        <source>It leaves the picture once; %1 % of its points lie outside it.</source>
+        <extracomment>%1: the whole per cent of its points off the picture.</extracomment>
+        <translation>Elle sort de l’image une fois ; %1 % de ses points sont en dehors.</translation>
+    </message>
+    <message>
+        <source>It leaves the picture %1 times; %2 % of its points lie outside it.</source>
+        <extracomment>%1: how often; %2: the whole per cent of its points off the picture.</extracomment>
+        <translation>Elle sort de l’image %1 fois ; %2 % de ses points sont en dehors.</translation>
+    </message>
+    <message>
+        <source>It starts at x %1, y %2 and ends at x %3, y %4.</source>
+        <extracomment>Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve&apos;s units.</extracomment>
+        <translation>Elle commence en x %1, y %2 et finit en x %3, y %4.</translation>
+    </message>
+</context>
+<context>
+    <name>explore</name>
+    <message>
+        <source>%1 %2: x %3, y %4</source>
+        <extracomment>A Cartesian point: the parameter&apos;s name and value, then x and y.</extracomment>
+        <translation>%1 %2 : x %3, y %4</translation>
+    </message>
+    <message>
+        <source>%1 %2: r %3</source>
+        <extracomment>A polar point: the parameter&apos;s name and value, then r.</extracomment>
+        <translation>%1 %2 : r %3</translation>
+    </message>
+    <message>
+        <source>%1 %2: r %3, x %4, y %5</source>
+        <extracomment>A polar point in full: the parameter&apos;s name and value, r, x and y.</extracomment>
+        <translation>%1 %2 : r %3, x %4, y %5</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>One more item of a spoken list.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>off the picture</source>
+        <translation>hors de l’image</translation>
+    </message>
+    <message>
+        <source>no more landmarks</source>
+        <translation>plus de repère</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; on the picture at column %4, row %5.</source>
+        <extracomment>Enter: the sample&apos;s number, the samples, the point, the pixel&apos;s column and row.</extracomment>
+        <translation>Point %1 sur %2. %3 ; dans l’image à la colonne %4, ligne %5.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; off the picture, at column %4, row %5.</source>
+        <translation>Point %1 sur %2. %3 ; hors de l’image, à la colonne %4, ligne %5.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; on the picture at column %4, row %5; %6.</source>
+        <extracomment>Enter on a landmark: as without one, then the landmark&apos;s names.</extracomment>
+        <translation>Point %1 sur %2. %3 ; dans l’image à la colonne %4, ligne %5 ; %6.</translation>
+    </message>
+    <message>
+        <source>Point %1 of %2. %3; off the picture, at column %4, row %5; %6.</source>
+        <translation>Point %1 sur %2. %3 ; hors de l’image, à la colonne %4, ligne %5 ; %6.</translation>
+    </message>
+    <message>
+        <source>Landmark %1 of %2: %3. %4</source>
+        <extracomment>Page Down or Up: the landmark&apos;s number, the landmarks, its names, the point.</extracomment>
+        <translation>Repère %1 sur %2 : %3. %4</translation>
+    </message>
+    <message>
+        <source>start of the curve</source>
+        <translation>début de la courbe</translation>
+    </message>
+    <message>
+        <source>end of the curve</source>
+        <translation>fin de la courbe</translation>
+    </message>
+    <message>
+        <source>highest point</source>
+        <translation>point le plus haut</translation>
+    </message>
+    <message>
+        <source>lowest point</source>
+        <translation>point le plus bas</translation>
+    </message>
+    <message>
+        <source>leftmost point</source>
+        <translation>point le plus à gauche</translation>
+    </message>
+    <message>
+        <source>rightmost point</source>
+        <translation>point le plus à droite</translation>
+    </message>
+    <message>
+        <source>leaves the picture</source>
+        <translation>sort de l’image</translation>
+    </message>
+    <message>
+        <source>comes back into the picture</source>
+        <translation>revient dans l’image</translation>
+    </message>
+    <message>
+        <source>through the centre</source>
+        <translation>passe par le centre</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>sommet</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>creux</translation>
+    </message>
+    <message>
+        <source>tip</source>
+        <translation>pointe</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace app::accessibility {
 
 namespace {
@@ -51,6 +53,30 @@ private:
     QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
+// What makes a widget's description when a reader asks, kept as its child.
+class Describer : public QObject {
+public:
+    Describer(QWidget* widget, std::function<QString()> describe) : QObject(widget), describe_(std::move(describe)) {}
+    QString operator()() const { return describe_(); }
+
+private:
+    std::function<QString()> describe_;
+};
+
+// A graphic whose description, where it has a describer, is made when asked.
+class Graphic : public QAccessibleWidget {
+public:
+    explicit Graphic(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description)
+            if (const auto* describe = widget()->findChild<Describer*>(QString(), Qt::FindDirectChildrenOnly))
+                return (*describe)();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* Factory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -66,7 +92,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     // Named by the window after the curve it shows.
     if (is(PlotImage::staticMetaObject))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
+        return new Graphic(widget);
     // Asked for as soon as the form gives the button its caption, before
     // its key is known: a button of a panel is a panel button.
     if (className == QLatin1String("QToolButton") && object->parent()
@@ -100,6 +126,19 @@ void Install(const QMetaObject& window)
     windowClass = &window;
     static const bool installed = (QAccessible::installFactory(Factory), true);
     Q_UNUSED(installed);
+}
+
+void DescribeWhenAsked(QWidget* widget, std::function<QString()> describe)
+{
+    new Describer(widget, std::move(describe));
+}
+
+void DescriptionChanged(QWidget* widget)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SetPressKey(QAbstractButton* button, const QKeySequence& key)

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
+
+#include <functional>
 
 class QAbstractButton;
 struct QMetaObject;
@@ -21,6 +24,13 @@ void Install(const QMetaObject& window);
 
 // The key that the Press action of a panel's button reports.
 void SetPressKey(QAbstractButton* button, const QKeySequence& key);
+
+// The widget's description for assistive technology, made by `describe`
+// only when a reader asks for it: a description that takes a computation
+// costs nothing to a window no reader reads.
+void DescribeWhenAsked(QWidget* widget, std::function<QString()> describe);
+// Tells a reader, if one is listening, that the description has changed.
+void DescriptionChanged(QWidget* widget);
 
 // Keeps the window's shortcuts off the keypad while `focus` has the focus:
 // a screen reader's review and where-am-I commands live there.

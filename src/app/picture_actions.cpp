@@ -1,6 +1,7 @@
 #include "picture_actions.h"
 
 #include "command_actions.h"
+#include "curve_description.h"
 #include "formats.h"
 #include "plot_image.h"
 #include "saved_folder.h"
@@ -60,9 +61,11 @@ void PictureActions::Save()
     }
     QString error;
     if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
-        if (exporting::Save(*format, {surface_->Picture(), 1, qtlayer::Title(curve), &curve}, file, &error)) {
+        const exporting::Document document{surface_->Picture(), 1, qtlayer::Title(curve), &curve,
+                                           qtlayer::LongDescription(curve, curves::Describe(curve))};
+        if (exporting::Save(*format, document, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
-            emit announce(format->sound ? tr("Sound saved") : tr("Picture saved"));
+            emit announce(format->holds == exporting::Holds::Sound ? tr("Sound saved") : tr("Picture saved"));
             return;
         }
     } else {
@@ -94,7 +97,7 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     // an extension its own.
     QStringList filters;
     for (const exporting::OutputFormat& format : exporting::kOutputFormats)
-        filters << (format.sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
+        filters << (format.holds == exporting::Holds::Sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
                        .arg(QLatin1String(format.name), QLatin1String(format.extension));
     QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "command_actions.h"
+#include "description_dialog.h"
 #include "dispatch.h"
 #include "drawing.h"
 #include "panel_setup.h"
@@ -96,7 +97,7 @@ void TWdMain::ShowCurveTexts()
     const QString text = qtlayer::Text(curve);
     Img1->setToolTip(text);
     Img1->setAccessibleName(qtlayer::Title(curve));
-    Img1->setAccessibleDescription(sounds_->Described(text));
+    app::accessibility::DescriptionChanged(Img1);
 }
 
 // Every command from the keyboard, with keys that mean the same on any
@@ -135,6 +136,11 @@ void TWdMain::SetUpActions()
     connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
     sounds_ = new app::SoundActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     connect(sounds_, &app::SoundActions::announce, announcer_, &app::Announcer::Say);
+    auto* description = new app::DescriptionDialog(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
+    // Computed only when a reader reads the picture.
+    app::accessibility::DescribeWhenAsked(Img1, [this, description] {
+        return sounds_->Described(description->ShortSentence());
+    });
 }
 
 void TWdMain::showEvent(QShowEvent* event)

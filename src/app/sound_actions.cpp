@@ -45,7 +45,7 @@ bool SoundActions::IsPlaying() const
 
 QString SoundActions::Described(const QString& description) const
 {
-    return tr("%1. %2 plays its sound.").arg(description, play_->shortcut().toString(QKeySequence::NativeText));
+    return tr("%1 %2 plays its sound.").arg(description, play_->shortcut().toString(QKeySequence::NativeText));
 }
 
 void SoundActions::Failed(const QString& reason)

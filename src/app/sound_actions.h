@@ -34,7 +34,8 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    // The surface's description of its curve, and that Space plays it.
+    // The surface's description of its curve (a sentence, with its full
+    // stop), and that Space plays it.
     QString Described(const QString& description) const;
 
 signals:

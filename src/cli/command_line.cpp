@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "command_texts.h"
+#include "curve_description.h"
 #include "curve_texts.h"
 #include "key_sequence.h"
 #include "escape.h"
@@ -99,9 +100,13 @@ public:
         const QCommandLineOption output(QStringLiteral("output"), QString(), QStringLiteral("FILE"));
         const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
-        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption};
+        const QCommandLineOption describeOption(QStringLiteral("describe"), QString(), QStringLiteral("CURVE"));
+        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption,
+                                                describeOption};
+        // Those that take no value.
+        const QList<QCommandLineOption> flags{help, version, list};
         // Those that make a command of their own and take no other option.
-        const QList<QCommandLineOption> alone{help, version, list};
+        const QList<QCommandLineOption> alone = flags + QList<QCommandLineOption>{describeOption};
         QCommandLineParser parser;
         // -qwindowtitle is one unknown option, not -q -w -i …
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -122,7 +127,7 @@ public:
                                            .arg(Quoted(Naming(arguments, unknown.first()))));
             // The other faults: a value given to an option that takes none, or
             // one missing at the end.
-            if (const QString argument = ValueOnFlag(arguments, alone); !argument.isEmpty())
+            if (const QString argument = ValueOnFlag(arguments, flags); !argument.isEmpty())
                 return Fail(kBadUsage, tr("%1: this option takes no value").arg(Quoted(argument)));
             return Fail(kBadUsage, tr("a value is missing after %1").arg(Quoted(arguments.last())));
         }
@@ -155,6 +160,8 @@ public:
             return Print(QStringLiteral("Sinuvel %1\n").arg(QStringLiteral(SINUVEL_VERSION)));
         if (parser.isSet(list))
             return List();
+        if (parser.isSet(describeOption))
+            return Describe(parser.value(describeOption));
         if (parser.isSet(renderOption))
             return Render(parser, output, scale, formatOption, parser.value(renderOption));
         if (found.isEmpty())
@@ -181,12 +188,6 @@ private:
         return kDone;
     }
 
-    // "png, pdf, svg, wav": the extensions, as --format takes them.
-    static QString FormatNames()
-    {
-        return exporting::KnownExtensions().remove(u'.');
-    }
-
     static QString Quoted(const QString& text)
     {
         return tr("'%1'").arg(text);
@@ -203,6 +204,7 @@ private:
         const QString usage = tr("Usage:");
         const QString indent(usage.size(), u' ');
         return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
+               + indent + QStringLiteral(" sinuvel --describe %1\n").arg(curve)
                + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
                               .arg(curve, file, tr("FORMAT"))
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
@@ -210,16 +212,18 @@ private:
                + line(QStringLiteral("-h, --help"), tr("show this help"))
                + line(QStringLiteral("-v, --version"), tr("show the version"))
                + line(QStringLiteral("--list"), tr("list the curves: name, key and equation"))
+               + line(QStringLiteral("--describe ") + curve,
+                      tr("describe the curve's shape in words: its symmetries, extent and landmarks"))
                + line(QStringLiteral("--render ") + curve,
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
-                      tr("where to write it, in the format its extension names (%1: the picture, or its sound as .wav); "
-                         "- is standard output")
+                      tr("where to write it, in the format its extension names (%1: the picture, its sound as .wav, "
+                         "or braille as .txt for a display and .brf for an embosser); - is standard output")
                           .arg(exporting::KnownExtensions()))
                + line(QStringLiteral("--scale N"),
                       tr("make each pixel an N × N block (1 to %1, 1 by default), PNG only").arg(kMaxScale))
                + line(QStringLiteral("--format ") + tr("FORMAT"),
-                      tr("the format of a FILE whose name has none, such as -: %1").arg(FormatNames()))
+                      tr("the format of a FILE whose name has none, such as -: %1").arg(exporting::KnownNames()))
                + QLatin1Char('\n')
                + tr("Example: %1").arg(QStringLiteral("sinuvel --render polaire-2 --output polaire-2.png --scale 2"))
                + QLatin1Char('\n');
@@ -241,6 +245,15 @@ private:
         return Print(lines);
     }
 
+    static int Describe(const QString& name)
+    {
+        const curves::Curve* curve = qtlayer::FindByName(name);
+        if (!curve)
+            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+        return Print(qtlayer::LongDescription(*curve, curves::Describe(*curve)) + QLatin1Char('\n')
+                     + qtlayer::LandmarkLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
+
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
                       const QCommandLineOption& scale, const QCommandLineOption& formatOption, const QString& name)
     {
@@ -258,7 +271,7 @@ private:
             const exporting::OutputFormat* chosen = exporting::FormatNamed(named);
             if (!chosen)
                 return Fail(kBadUsage, tr("format %1: one of %2 is expected")
-                                           .arg(Quoted(named), FormatNames()));
+                                           .arg(Quoted(named), exporting::KnownNames()));
             if (!exporting::ExtensionOf(file).isEmpty() && format != chosen)
                 return Fail(kBadUsage, tr("%1 is not a %2 file's name; --format is for a name without an extension")
                                            .arg(Quoted(file), QLatin1String(chosen->name)));
@@ -269,11 +282,14 @@ private:
                                        .arg(Quoted(file), exporting::ExtensionOf(file), exporting::KnownExtensions()));
         int factor = 1;
         if (parser.isSet(scale)) {
-            if (format->sound)
+            if (format->holds == exporting::Holds::Sound)
                 return Fail(kBadUsage, tr("--scale does not apply to %1 files, which hold a sound")
                                            .arg(QLatin1String(format->name)));
-            if (!format->raster)
+            if (format->holds == exporting::Holds::Shapes)
                 return Fail(kBadUsage, tr("--scale does not apply to %1 files, which are sharp at any size")
+                                           .arg(QLatin1String(format->name)));
+            if (format->holds == exporting::Holds::Braille)
+                return Fail(kBadUsage, tr("--scale does not apply to %1 files, whose braille cells have a fixed size")
                                            .arg(QLatin1String(format->name)));
             bool ok = false;
             factor = parser.value(scale).toInt(&ok);
@@ -289,7 +305,8 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
-        const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve};
+        const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve,
+                                           qtlayer::LongDescription(*curve, curves::Describe(*curve))};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace curves {
 
@@ -84,18 +85,50 @@ long LastInPi(const Curve& curve);
 // the surface's bounds and the curve's scale.
 SurfaceGeometry GeometryFor(const Curve& curve, std::int32_t width, std::int32_t height);
 
+// A sample with the equation's own values, for a plot that takes one: x =
+// X(t) and y = Y(t), or r = r(θ), x = r cos θ and y = r sin θ (r is 0 for a
+// Cartesian curve).
+struct CurveSample {
+    double parameter;
+    double x;
+    double y;
+    double r;
+    Point point; // on the surface, before rounding
+    Pixel pixel;
+};
+
+template <class Plot>
+inline constexpr bool kTakesCurveSample = std::is_invocable_v<Plot&, const CurveSample&>;
+
 // Sweeps a Cartesian curve with g's Scale and centre, handing each pixel to
-// plot.
+// plot (or each CurveSample, to a plot that takes one).
+// A point of the curve on the surface, before rounding.
+inline Point CartesianOnSurface(CartesianPoint p, double scale, double xCenter, double yCenter)
+{
+    return Point{scale * p.X + xCenter, scale * p.Y + yCenter};
+}
+inline Point PolarOnSurface(double theta, double scaledRadius, double xCenter, double yCenter)
+{
+    return Point{std::cos(theta) * scaledRadius + xCenter, std::sin(theta) * scaledRadius + yCenter};
+}
+
 template <FaultCheck check = kFaultCheck, class Plot>
 void SweepCartesian(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {
     const double scale = g.Scale;
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
-    Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
-        const CartesianPoint p = curve.point(t);
-        return Point{scale * p.X + xCenter, scale * p.Y + yCenter};
-    }, plot);
+    if constexpr (kTakesCurveSample<Plot>) {
+        CartesianPoint kept{};
+        Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
+            kept = curve.point(t);
+            return CartesianOnSurface(kept, scale, xCenter, yCenter);
+        }, [&](const Sample& s) { plot(CurveSample{s.parameter, kept.X, kept.Y, 0.0, s.point, s.pixel}); });
+    } else {
+        Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
+            return CartesianOnSurface(curve.point(t), scale, xCenter, yCenter);
+        }, plot);
+    }
 }
 
 // The same for a polar curve; returns the final value of its counter k.
@@ -106,10 +139,20 @@ std::int32_t SweepPolar(const Curve& curve, const SurfaceGeometry& g, Plot plot)
     const double xCenter = g.XCenter;
     const double yCenter = g.YCenter;
     std::int32_t k = kPolarInitialK;
-    Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
-        const double scaled = scale * curve.radius(theta, k);
-        return Point{std::cos(theta) * scaled + xCenter, std::sin(theta) * scaled + yCenter};
-    }, plot);
+    if constexpr (kTakesCurveSample<Plot>) {
+        double r = 0;
+        Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
+            r = curve.radius(theta, k);
+            return PolarOnSurface(theta, scale * r, xCenter, yCenter);
+        }, [&](const Sample& s) {
+            const double theta = s.parameter;
+            plot(CurveSample{theta, r * std::cos(theta), r * std::sin(theta), r, s.point, s.pixel});
+        });
+    } else {
+        Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
+            return PolarOnSurface(theta, scale * curve.radius(theta, k), xCenter, yCenter);
+        }, plot);
+    }
     return k;
 }
 

@@ -116,12 +116,16 @@ std::vector<Pixel> SweepPixels(const Curve& curve)
     return pixels;
 }
 
-std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t width, std::int32_t height)
+namespace {
+
+// `frames` frames of the pixels' sound, each pixel in turn for an equal
+// share of them.
+std::vector<std::int16_t> Synthesize(const Pixel* pixels, std::uint64_t count, std::int64_t frames,
+                                     std::int32_t width, std::int32_t height)
 {
-    std::vector<std::int16_t> samples(std::size_t(kSoundFrames) * kSoundChannels, 0);
-    if (pixels.empty() || width < 2 || height < 2)
+    std::vector<std::int16_t> samples(std::size_t(frames) * kSoundChannels, 0);
+    if (count == 0 || width < 2 || height < 2)
         return samples;
-    const std::uint64_t count = pixels.size();
     const double xMax = width - 1, yMax = height - 1;
     const auto onSurface = [width, height](Pixel p) {
         return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
@@ -134,9 +138,9 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
     double phase = 0, step = 0, left = 0, right = 0;
     std::uint64_t current = count; // none yet
     bool on = firstOn;
-    for (std::int64_t f = 0; f < kSoundFrames; ++f) {
+    for (std::int64_t f = 0; f < frames; ++f) {
         // Sample i sounds during [6·i/N, 6·(i+1)/N) s.
-        const std::uint64_t i = std::uint64_t(f) * count / std::uint64_t(kSoundFrames);
+        const std::uint64_t i = std::uint64_t(f) * count / std::uint64_t(frames);
         if (i != current) {
             current = i;
             const Pixel p = pixels[i];
@@ -152,7 +156,7 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
         }
         tone.Toward(on ? 1.0 : 0.0, 1.0 / kSwitchFrames);
         hiss.Toward(on ? 0.0 : 1.0, 1.0 / kSwitchFrames);
-        const double fade = std::min({1.0, double(f) / kFadeFrames, double(kSoundFrames - 1 - f) / kFadeFrames});
+        const double fade = std::min({1.0, double(f) / kFadeFrames, double(frames - 1 - f) / kFadeFrames});
         const double sine = kToneAmplitude * tone.value * SinCosOf(phase).sin;
         const double hush = kNoiseAmplitude * hiss.value * noise.Next();
         samples[std::size_t(2 * f)] = Sample(fade * (sine * left + hush));
@@ -164,6 +168,18 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
             phase -= 2 * kPi;
     }
     return samples;
+}
+
+} // namespace
+
+std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t width, std::int32_t height)
+{
+    return Synthesize(pixels.data(), pixels.size(), kSoundFrames, width, height);
+}
+
+std::vector<std::int16_t> ToneOf(Pixel pixel, std::int32_t width, std::int32_t height)
+{
+    return Synthesize(&pixel, 1, kToneFrames, width, height);
 }
 
 std::string WavFile(const std::vector<std::int16_t>& samples)

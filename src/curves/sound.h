@@ -21,6 +21,7 @@ inline constexpr double kNoiseAmplitude = 0.05;  // of full scale
 inline constexpr double kLowestTone = 130.8128;  // Hz, C3, on the bottom row
 inline constexpr int kSwitchFrames = 96;         // 2 ms: tone to noise and back
 inline constexpr int kFadeFrames = 480;          // 10 ms: in at the start, out at the end
+inline constexpr int kToneFrames = 7200;         // 150 ms: one sample, heard at a cursor's move
 
 // Every pixel the curve's sweep plots, on the surface or off it, in order.
 std::vector<Pixel> SweepPixels(const Curve& curve);
@@ -29,6 +30,10 @@ std::vector<Pixel> SweepPixels(const Curve& curve);
 // frames of interleaved 16-bit samples, left then right.
 std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t width = kSurfaceWidth,
                                   std::int32_t height = kSurfaceHeight);
+
+// The sound of one pixel alone, by the same rule: kToneFrames frames.
+std::vector<std::int16_t> ToneOf(Pixel pixel, std::int32_t width = kSurfaceWidth,
+                                 std::int32_t height = kSurfaceHeight);
 
 // The samples as a PCM WAV file: 48 kHz, 16-bit, two channels.
 std::string WavFile(const std::vector<std::int16_t>& samples);

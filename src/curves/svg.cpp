@@ -31,7 +31,7 @@ std::string Escaped(std::string_view text)
 
 } // namespace
 
-std::string SvgDocument(const Raster& raster, std::string_view title)
+std::string SvgDocument(const Raster& raster, std::string_view title, std::string_view description)
 {
     // stroke="none" is the default, written out: ImageMagick's own renderer
     // outlines every shape that does not say so.
@@ -41,6 +41,7 @@ std::string SvgDocument(const Raster& raster, std::string_view title)
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height
         + "\" viewBox=\"0 0 " + width + ' ' + height + "\" shape-rendering=\"crispEdges\">"
         + "<title>" + Escaped(title) + "</title>"
+        + (description.empty() ? std::string() : "<desc>" + Escaped(description) + "</desc>")
         + "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + Hex(kCreamRgb) + "\" stroke=\"none\"/>";
     const std::vector<Run> runs = BlackRuns(raster);
     if (!runs.empty()) {

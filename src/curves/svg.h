@@ -12,7 +12,7 @@ namespace curves {
 
 // viewBox 0 0 width height and as many CSS pixels (1/96 inch: the surface
 // is 18.5 cm wide on paper), drawn with crisp edges, `title` (UTF-8) its
-// <title>.
-std::string SvgDocument(const Raster& raster, std::string_view title);
+// <title> and `description` its <desc> where there is one.
+std::string SvgDocument(const Raster& raster, std::string_view title, std::string_view description = {});
 
 } // namespace curves

@@ -4,6 +4,8 @@
 #include "fault.h"
 #include "pixel.h"
 
+#include <type_traits>
+
 namespace curves {
 
 // How a sweep checks each sample for a floating-point fault: by the
@@ -13,10 +15,19 @@ namespace curves {
 enum class FaultCheck { Off, Flags, Values };
 inline constexpr FaultCheck kFaultCheck = kHasFaultFlags ? FaultCheck::Flags : FaultCheck::Values;
 
+// A sample as the sweep sees it, for a plot that asks for more than its
+// pixel: the parameter's value and the point before its rounding.
+struct Sample {
+    double parameter;
+    Point point;
+    Pixel pixel;
+};
+
 // Samples the parameter from `first`, adding `step` each time, until it
 // exceeds `last`. Each sample is checked for a fault before it is plotted,
 // so a fault ends the sweep with the earlier points plotted and the faulting
-// one not.
+// one not. A plot that takes a Sample gets one; the drawing's takes the pixel
+// alone, and its code is the same as if Sample did not exist.
 template <FaultCheck check = kFaultCheck, class PointAt, class Plot>
 void Sweep(double first, double step, double last, PointAt pointAt, Plot plot)
 {
@@ -34,7 +45,10 @@ void Sweep(double first, double step, double last, PointAt pointAt, Plot plot)
             if (const int raised = RaisedFaults(pixel)) [[unlikely]]
                 ThrowFault(raised);
         }
-        plot(pixel);
+        if constexpr (std::is_invocable_v<Plot&, const Sample&>)
+            plot(Sample{p, point, pixel});
+        else
+            plot(pixel);
         p += step;
     } while (!(p > last));
 }

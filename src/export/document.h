@@ -13,13 +13,14 @@ namespace exporting {
 inline constexpr int kDotsPerInch = 96;
 
 // What is written: the picture as drawn, how much a raster format enlarges
-// it, the title a document format carries, and the curve a sound format
-// makes heard.
+// it, the title and the description a document format carries (in the
+// language installed), and the curve a sound format makes heard.
 struct Document {
     QImage picture;
     int scale = 1; // each pixel a scale × scale block; raster formats only
     QString title;
     const curves::Curve* curve = nullptr;
+    QString description = {};
 };
 
 } // namespace exporting

@@ -38,4 +38,12 @@ bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error);
 // channels, 6 s, the samples the window plays.
 bool EncodeWav(const Document& document, QByteArray* bytes, QString* error);
 
+// The document's picture as Unicode braille, 40 cells across in UTF-8, for
+// a braille display.
+bool EncodeBraille(const Document& document, QByteArray* bytes, QString* error);
+
+// The same in Braille ASCII, 40 six-dot cells across, one page for an
+// embosser.
+bool EncodeBrf(const Document& document, QByteArray* bytes, QString* error);
+
 } // namespace exporting

@@ -13,10 +13,12 @@ namespace exporting {
 namespace {
 
 constexpr auto kFormats = std::to_array<OutputFormat>({
-    {"PNG", "png", true, EncodePng},
-    {"PDF", "pdf", false, EncodePdf},
-    {"SVG", "svg", false, EncodeSvg},
-    {"WAV", "wav", false, EncodeWav, true},
+    {"PNG", "png", Holds::Pixels, EncodePng},
+    {"PDF", "pdf", Holds::Shapes, EncodePdf},
+    {"SVG", "svg", Holds::Shapes, EncodeSvg},
+    {"WAV", "wav", Holds::Sound, EncodeWav},
+    {"Braille", "txt", Holds::Braille, EncodeBraille},
+    {"BRF", "brf", Holds::Braille, EncodeBrf},
 });
 
 } // namespace
@@ -31,7 +33,8 @@ QString ExtensionOf(const QString& fileName)
 const OutputFormat* FormatNamed(const QString& name)
 {
     for (const OutputFormat& format : kOutputFormats)
-        if (name.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
+        if (name.compare(QLatin1String(format.name), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String(format.extension), Qt::CaseInsensitive) == 0)
             return &format;
     return nullptr;
 }
@@ -48,6 +51,14 @@ QString KnownExtensions()
     for (const OutputFormat& format : kOutputFormats)
         extensions << QLatin1Char('.') + QLatin1String(format.extension);
     return extensions.join(QLatin1String(", "));
+}
+
+QString KnownNames()
+{
+    QStringList names;
+    for (const OutputFormat& format : kOutputFormats)
+        names << QString::fromLatin1(format.name).toLower();
+    return names.join(QLatin1String(", "));
 }
 
 bool Save(const OutputFormat& format, const Document& document, const QString& fileName, QString* error)

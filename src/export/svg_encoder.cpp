@@ -8,7 +8,8 @@ namespace exporting {
 bool EncodeSvg(const Document& document, QByteArray* bytes, QString* error)
 {
     Q_UNUSED(error);
-    const std::string svg = curves::SvgDocument(render::RasterOf(document.picture), document.title.toStdString());
+    const std::string svg = curves::SvgDocument(render::RasterOf(document.picture), document.title.toStdString(),
+                                                document.description.toStdString());
     *bytes = QByteArray(svg.data(), qsizetype(svg.size()));
     return true;
 }
