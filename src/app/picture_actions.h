@@ -1,6 +1,7 @@
 // The picture's own commands, over the surface that shows it: copy it to the
-// clipboard, save it to a file in any of render's formats, print it. Each is a QAction with its keys, offered on
-// the surface's context menu and across the whole window.
+// clipboard, save it to a file in any format the export table holds, print
+// it. Each is a QAction with its keys, offered on the surface's context menu
+// and across the whole window.
 #pragma once
 
 #include "curve_texts.h"
