@@ -9,10 +9,10 @@
 namespace exporting {
 
 const std::array<OutputFormat, 4> kOutputFormats = {{
-    {"PNG", "png", true, EncodePng},
-    {"PDF", "pdf", false, EncodePdf},
-    {"SVG", "svg", false, EncodeSvg},
-    {"WAV", "wav", false, EncodeWav, true},
+    {"PNG", QT_TRANSLATE_NOOP("Export", "a PNG file"), "png", true, EncodePng},
+    {"PDF", QT_TRANSLATE_NOOP("Export", "a PDF file"), "pdf", false, EncodePdf},
+    {"SVG", QT_TRANSLATE_NOOP("Export", "an SVG file"), "svg", false, EncodeSvg},
+    {"WAV", QT_TRANSLATE_NOOP("Export", "a WAV file"), "wav", false, EncodeWav, true},
 }};
 
 QString ExtensionOf(const QString& fileName)

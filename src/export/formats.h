@@ -14,6 +14,7 @@ namespace exporting {
 
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"
+    const char* aFile;     // one such file in a sentence, "an SVG file", for translate("Export", …)
     const char* extension; // without the dot, lower case
     bool raster;           // made of pixels, so that a scale means something
     // The file's bytes, made in memory; false with the reason where they
