@@ -5,7 +5,6 @@
 #pragma once
 
 #include "curve_texts.h"
-#include "curve_texts.h"
 #include "plot_canvas.h"
 #include "render.h"
 
