@@ -2,13 +2,17 @@
 # preset, which configures a tree without the tests.
 
 # What Debian's policy asks of a package beside the program: its copyright,
-# its changelog and its manual pages, English and French, the last compressed
-# as lintian wants them (gzip -9, no name or time stamp). Each goes to the
-# folder of the same name under the build's doc/.
+# its changelog and its manual pages, one per language, the last compressed
+# as lintian wants them (gzip -9, no name or time stamp). Each pair names a
+# file and its folder: the package's doc folder (.) for the changelog, the
+# one under the installed man/ for a manual page (a new language's joins
+# manual_pages). Each is compressed into the same folder under the build's
+# doc/.
 find_program(GZIP gzip REQUIRED)
 set(doc_out ${CMAKE_CURRENT_BINARY_DIR}/doc)
+set(manual_pages man/sinuvel.1=man1 man/fr/sinuvel.1=fr/man1)
 set(compressed)
-foreach(pair packaging/changelog=. man/sinuvel.1=man1 man/fr/sinuvel.1=fr/man1)
+foreach(pair packaging/changelog=. ${manual_pages})
     string(REPLACE "=" ";" pair ${pair})
     list(GET pair 0 source)
     list(GET pair 1 folder)
@@ -21,15 +25,17 @@ foreach(pair packaging/changelog=. man/sinuvel.1=man1 man/fr/sinuvel.1=fr/man1)
         DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${source}
         VERBATIM)
     list(APPEND compressed ${out}/${name}.gz)
+    if(folder STREQUAL ".")
+        install(FILES packaging/copyright ${out}/${name}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+    else()
+        install(FILES ${out}/${name}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${folder})
+    endif()
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${compressed})
 # Whatever builds the program builds all that its installation holds, so
 # that a tree where only the program was built (scripts/run builds no more)
 # installs whole.
 add_dependencies(sinuvel icons package_docs)
-install(FILES packaging/copyright ${doc_out}/changelog.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
-install(FILES ${doc_out}/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${doc_out}/fr/man1/sinuvel.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/fr/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME sinuvel)
@@ -43,9 +49,15 @@ Twelve buttons draw parametric curves x(t), y(t), among them Lissajous-like
 figures, and nine draw polar curves r(theta): roses and spirals. Each press
 clears the surface and plots its curve in black, one pixel per sample.
 .
+Each curve can be heard too: Space plays its shape as a sound of six
+seconds, height as pitch and place as the side it comes from, for a
+listener who cannot see it.
+.
 Every curve also has its key, the picture can be copied, printed at its
-true size or saved as PNG, PDF or SVG, and the command line renders any
-curve to any of these without a display.
+true size or saved as PNG, PDF or SVG, its sound as WAV, and the command
+line renders any curve to any of these without a display. A web page
+built from the same sources, not part of this package, offers the same
+curves, keys and sound in a browser.
 The program speaks English and French, as the user's language says.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)

@@ -9,14 +9,22 @@ execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE}" -B "${BINARY}"
 if(NOT configured EQUAL 0)
     message(FATAL_ERROR "a plain configure fails")
 endif()
-cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${cores} --target sinuvel_xsession tst_curves
+# As many jobs as the caller builds with (scripts/test sets
+# CMAKE_BUILD_PARALLEL_LEVEL) or CTest runs, else every core.
+if(NOT "$ENV{CMAKE_BUILD_PARALLEL_LEVEL}" STREQUAL "")
+    set(jobs $ENV{CMAKE_BUILD_PARALLEL_LEVEL})
+elseif(NOT "$ENV{CTEST_PARALLEL_LEVEL}" STREQUAL "")
+    set(jobs $ENV{CTEST_PARALLEL_LEVEL})
+else()
+    cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
+endif()
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${jobs} --target sinuvel_xsession tst_curves
                 RESULT_VARIABLE built OUTPUT_QUIET)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "a first plain build of the tests fails")
 endif()
 # The program alone, as scripts/run builds it, installs whole.
-execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${cores} --target sinuvel
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${BINARY}" --parallel ${jobs} --target sinuvel
                 RESULT_VARIABLE built OUTPUT_QUIET)
 if(NOT built EQUAL 0)
     message(FATAL_ERROR "a plain build of the program fails")

@@ -228,7 +228,12 @@ private slots:
             << QStringList{"--render", "polaire-2", "--output", "FILE", "--format", "PNG"} << 0 << "" << 13 << 1;
         QTest::newRow("format against the extension")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "wav"} << 2
-            << "sinuvel: 'DIR/a.png' is not a WAV file's name; --format is for a name without an extension\n" << -1 << 1;
+            << "sinuvel: 'DIR/a.png' is not the name of a WAV file; --format is for a name without an extension\n"
+            << -1 << 1;
+        QTest::newRow("format svg against the extension")
+            << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "svg"} << 2
+            << "sinuvel: 'DIR/a.png' is not the name of an SVG file; --format is for a name without an extension\n"
+            << -1 << 1;
         QTest::newRow("unknown format") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
                                         << "sinuvel: format 'jpg': one of png, pdf, svg, wav, braille, brf is expected\n" << -1 << 1;
         QTest::newRow("format without render") << QStringList{"--format", "wav"} << 2
@@ -689,10 +694,26 @@ private slots:
                  existing ? QStringList{"x.png"} : QStringList{});
     }
 
-    // The same on a real file system out of room: a small tmpfs, mounted in
-    // a mount namespace of its own so that nothing outlives the test.
-    void fullFileSystem()
+    // The same on real file systems, each a small tmpfs mounted in a mount
+    // namespace of its own so that nothing outlives the test: one full, one
+    // mounted read-only, where the reason is the system's, and the old file
+    // is kept.
+    void fileSystemRefuses_data()
     {
+        QTest::addColumn<QString>("prepare"); // run in the mount namespace, with the tmpfs at "$1/disk"
+        QTest::addColumn<QString>("left");    // what the tmpfs holds after
+        QTest::addColumn<QString>("reason");
+        // 16 KB of pages: the old picture takes one, the filler two, and
+        // polar curve 9 (15 KB) cannot fit in the one left.
+        QTest::newRow("full") << "head -c 8192 /dev/zero > \"$1/disk/filler\"" << "filler\nx.png\n"
+                              << "No space left on device";
+        QTest::newRow("read-only") << "mount -o remount,ro \"$1/disk\"" << "x.png\n" << "Read-only file system";
+    }
+    void fileSystemRefuses()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(QString, left);
+        QFETCH(QString, reason);
         if (QStandardPaths::findExecutable("unshare").isEmpty())
             QSKIP("no unshare to mount a tmpfs with");
         QTemporaryDir dir;
@@ -701,15 +722,13 @@ private slots:
         QFile oldFile(dir.filePath("old.png"));
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
         oldFile.close();
-        // 16 KB of pages: the old picture takes one, the filler two, and
-        // polar curve 9 (15 KB) cannot fit in the one left.
         const QString script = QStringLiteral(
             "mount -t tmpfs -o size=16k tmpfs \"$1/disk\" || exit 99\n"
-            "cp \"$1/old.png\" \"$1/disk/x.png\" && head -c 8192 /dev/zero > \"$1/disk/filler\" || exit 98\n"
+            "cp \"$1/old.png\" \"$1/disk/x.png\" && %1 || exit 98\n"
             "\"$2\" --render polaire-9 --output \"$1/disk/x.png\" 2> \"$1/err\"\n"
             "echo $?\n"
             "cmp -s \"$1/old.png\" \"$1/disk/x.png\" && echo kept\n"
-            "ls -A \"$1/disk\"\n");
+            "ls -A \"$1/disk\"\n").arg(prepare);
         QProcess shell;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
@@ -720,9 +739,9 @@ private slots:
         if (shell.exitCode() == 99 || shell.exitCode() == 1)
             QSKIP(qPrintable("mounting a tmpfs needs CAP_SYS_ADMIN: " + shell.readAllStandardError().trimmed()));
         QCOMPARE(shell.exitCode(), 0);
-        QCOMPARE(QString::fromLocal8Bit(shell.readAllStandardOutput()), QStringLiteral("1\nkept\nfiller\nx.png\n"));
+        QCOMPARE(QString::fromLocal8Bit(shell.readAllStandardOutput()), "1\nkept\n" + left);
         QCOMPARE(QString::fromLocal8Bit(Contents(dir.filePath("err"))),
-                 QStringLiteral("sinuvel: cannot write '%1': No space left on device\n").arg(dir.filePath("disk/x.png")));
+                 QStringLiteral("sinuvel: cannot write '%1': %2\n").arg(dir.filePath("disk/x.png"), reason));
     }
 
     // Started for its window where no display answers: one line, exit 1.

@@ -627,8 +627,12 @@ private slots:
         QTest::addColumn<QString>("starts");
         QTest::newRow("a plugin that does not exist") << QStringList{"QT_QPA_PLATFORM=foo"} << 0 << false
             << "sinuvel: there is no platform plugin \"foo\"; the ones there are: ";
+#if !defined(__SANITIZE_ADDRESS__)
+        // The sanitizers probe memory through a pipe of their own, and take
+        // every object for a bad one where no descriptor is left.
         QTest::newRow("out of descriptors") << QStringList{} << 5 << false
             << "sinuvel: the window cannot start: Too many open files\n";
+#endif
         QTest::newRow("the authorization refused") << QStringList{} << 0 << true
             << "sinuvel: the display DISPLAY=%1 refused the connection: Authorization required, but no "
                "authorization protocol specified\n";
@@ -639,12 +643,6 @@ private slots:
         QFETCH(int, fileLimit);
         QFETCH(bool, refusing);
         QFETCH(QString, starts);
-#if defined(__SANITIZE_ADDRESS__)
-        // The sanitizers probe memory through a pipe of their own, and take
-        // every object for a bad one where no descriptor is left.
-        if (fileLimit > 0)
-            QSKIP("the sanitizers need descriptors of their own");
-#endif
         QString error;
         QVERIFY2(session_.Start({QSize(1024, 768), false}, &error), qPrintable(error));
         QProcessEnvironment env = session_.Environment();

@@ -43,14 +43,13 @@ private slots:
     // noise (free lists, Qt's event bookkeeping) stays within kHeapNoise.
     void tenThousandCommands()
     {
-        constexpr qint64 kHeapNoise = 64 * 1024;
         const app::PanelButtons& buttons = window_->Buttons();
         std::array<QImage, kCurveButtons> first;
         for (int i = 0; i < kCurveButtons; ++i) {
             QTest::mouseClick(buttons[i], Qt::LeftButton);
             first[i] = Picture().copy();
         }
-        const qint64 afterFirstRound = HeapInUse();
+        [[maybe_unused]] const qint64 afterFirstRound = HeapInUse();
 
         for (int command = kCurveButtons; command < kCommands; ++command) {
             const int i = command % kCurveButtons;
@@ -59,13 +58,15 @@ private slots:
                 QFAIL(qPrintable(QStringLiteral("command %1 (button %2) differs").arg(command).arg(i + 1)));
         }
         QCoreApplication::processEvents();
-#if defined(__SANITIZE_ADDRESS__)
-        QSKIP("heap growth: mallinfo2 does not see AddressSanitizer's allocator; LeakSanitizer checks leaks here");
-#endif
+        // mallinfo2 does not see AddressSanitizer's allocator; there
+        // LeakSanitizer checks for leaks instead.
+#if !defined(__SANITIZE_ADDRESS__)
+        constexpr qint64 kHeapNoise = 64 * 1024;
         const qint64 growth = HeapInUse() - afterFirstRound;
         qInfo("heap in use after the first round: %lld bytes; growth over %d commands: %lld bytes",
               afterFirstRound, kCommands, growth);
         QVERIFY2(growth <= kHeapNoise, qPrintable(QString::number(growth)));
+#endif
     }
 
     // A burst of clicks queued while nothing is being drawn yet: each is

@@ -126,7 +126,7 @@ private slots:
         Hears({"ctrl+c"}, Exactly("notification Picture copied."));
         // The dialog proposes the folder saved into last, where no file can
         // be made, not even by root; Return takes what it proposes.
-        Hears({"ctrl+s"}, QRegularExpression("^Save picture dialog"), false);
+        Hears({"ctrl+s"}, QRegularExpression("^Save picture or sound dialog"), false);
         const QStringList said = Hears({"Return"}, QRegularExpression("could not be saved"), false);
         QCOMPARE(said.filter(QStringLiteral("could not be saved")).size(), 1);
         QVERIFY2(said.filter(QStringLiteral("could not be saved")).constFirst().startsWith(

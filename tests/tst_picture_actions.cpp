@@ -164,13 +164,14 @@ private slots:
     // Answered with a file in a folder that holds a regular file and an old
     // picture. The extension names the format, a name without one is a PNG;
     // anything that stops the file being written whole is reported in a
-    // message box naming the file and why, and leaves the old one as it was.
+    // message box naming the file, what it was to hold and why, and leaves
+    // the old one as it was.
     void save_data()
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("savedAs"); // empty for nothing written
         QTest::addColumn<int>("limit");       // bytes a file may have, -1 for no limit
-        QTest::addColumn<QString>("reason");  // what the report says beside the file
+        QTest::addColumn<QString>("reason");  // the report, FILE for the file's name
         QTest::newRow("written") << "polaire.png" << "polaire.png" << -1 << "";
         QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
         QTest::newRow("a final dot gets png") << "y." << "y.png" << -1 << "";
@@ -179,9 +180,16 @@ private slots:
         QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
         QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
         QTest::newRow("WAV, the sound") << "polaire.wav" << "polaire.wav" << -1 << "";
-        QTest::newRow("unknown extension") << "polaire.jpg" << "" << -1 << ".png";
-        QTest::newRow("fails under a regular file") << "regular/polaire.png" << "" << -1 << "Not a directory";
-        QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096 << "File too large";
+        QTest::newRow("unknown extension")
+            << "polaire.jpg" << "" << -1
+            << "The picture could not be saved to “FILE”: its extension .jpg names none of the formats known "
+               "(.png, .pdf, .svg, .wav, .txt, .brf)";
+        QTest::newRow("fails under a regular file")
+            << "regular/polaire.png" << "" << -1 << "The picture could not be saved to “FILE”: Not a directory";
+        QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096
+                                         << "The picture could not be saved to “FILE”: File too large";
+        QTest::newRow("the sound fails") << "regular/polaire.wav" << "" << -1
+                                         << "The sound could not be saved to “FILE”: Not a directory";
         QTest::newRow("cancelled") << "" << "" << -1 << "";
     }
     void save()
@@ -223,8 +231,7 @@ private slots:
         } else {
             QCOMPARE(Contents(dir.filePath("old.png")), QByteArray("old picture"));
             if (!file.isEmpty()) {
-                QVERIFY2(report.contains(file), qPrintable(report));
-                QVERIFY2(report.contains(reason), qPrintable(report));
+                QCOMPARE(report, QString(reason).replace(QLatin1String("FILE"), file));
             }
         }
         left.sort();
@@ -272,16 +279,26 @@ private slots:
         QCOMPARE(QFileInfo(conf).isFile(), false);
     }
 
-    // A settings file of garbage reads as no folder, and Qt's own words on
-    // what it cannot read in it reach nobody.
+    // A settings file of garbage, or a folder in it that no save could have
+    // written, reads as no folder, and Qt's own words on what it cannot read
+    // in it, or on such a name, reach nobody.
+    void settingsFileOfGarbage_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("garbage") << QByteArray("\x01\xff[save]\nfolder=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Nope\\0\\x1\\x2)\n"
+                                               "[@Variant(\\xff)]\n=@ByteArray(\n@Variant(garbage\n");
+        QTest::newRow("a NUL in the folder") << QByteArray("[save]\nfolder=/tmp\\0/x\n");
+        QTest::newRow("a relative folder") << QByteArray("[save]\nfolder=.\n");
+    }
     void settingsFileOfGarbage()
     {
+        QFETCH(QByteArray, contents);
         ForgetSettings();
+        const QString unremembered = app::PictureActions::ProposedFile(*curves::FindByName("polaire-2"));
         QVERIFY(QDir().mkpath(config_.filePath("sinuvel")));
         QFile conf(config_.filePath("sinuvel/sinuvel.conf"));
         QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write("\x01\xff[save]\nfolder=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Nope\\0\\x1\\x2)\n"
-                   "[@Variant(\\xff)]\n=@ByteArray(\n@Variant(garbage\n");
+        conf.write(contents);
         conf.close();
         static QStringList said;
         said.clear();
@@ -291,6 +308,7 @@ private slots:
         const QStringList proposed = ProposedAfterSaving(dir.filePath("chosen.png"));
         qInstallMessageHandler(previous);
         QCOMPARE(said, QStringList());
+        QCOMPARE(proposed.value(0), unremembered);
         QVERIFY(QFileInfo(dir.filePath("chosen.png")).isFile());
         QCOMPARE(proposed.value(1), dir.filePath("sinuvel-polaire-2.png"));
     }

@@ -136,8 +136,8 @@
         <translation>format %1 : l’un de %2 est attendu</translation>
     </message>
     <message>
-        <source>%1 is not a %2 file&apos;s name; --format is for a name without an extension</source>
-        <translation>%1 n’est pas un nom de fichier %2 ; --format est pour un nom sans extension</translation>
+        <source>%1 is not the name of %2; --format is for a name without an extension</source>
+        <translation>%1 ne nomme pas %2 ; --format est pour un nom sans extension</translation>
     </message>
     <message>
         <source>where to write it, in the format its extension names (%1: the picture, its sound as .wav, or braille as .txt for a display and .brf for an embosser); - is standard output</source>
@@ -172,6 +172,30 @@
     <message>
         <source>the PDF&apos;s description could not be added</source>
         <translation>la description du PDF n’a pas pu être ajoutée</translation>
+    </message>
+    <message>
+        <source>a PNG file</source>
+        <translation>un fichier PNG</translation>
+    </message>
+    <message>
+        <source>a PDF file</source>
+        <translation>un fichier PDF</translation>
+    </message>
+    <message>
+        <source>an SVG file</source>
+        <translation>un fichier SVG</translation>
+    </message>
+    <message>
+        <source>a WAV file</source>
+        <translation>un fichier WAV</translation>
+    </message>
+    <message>
+        <source>a braille text file</source>
+        <translation>un fichier texte en braille</translation>
+    </message>
+    <message>
+        <source>a BRF file</source>
+        <translation>un fichier BRF</translation>
     </message>
 </context>
 <context>
@@ -334,16 +358,20 @@
         <translation>Image %1 (*.%2)</translation>
     </message>
     <message>
-        <source>Save picture</source>
-        <translation>Enregistrer l’image</translation>
-    </message>
-    <message>
         <source>Sound saved</source>
         <translation>Son enregistré</translation>
     </message>
     <message>
         <source>%1 sound (*.%2)</source>
         <translation>Son %1 (*.%2)</translation>
+    </message>
+    <message>
+        <source>The sound could not be saved to “%1”: %2</source>
+        <translation>Le son n’a pas pu être enregistré dans « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Save picture or sound</source>
+        <translation>Enregistrer l’image ou le son</translation>
     </message>
 </context>
 <context>

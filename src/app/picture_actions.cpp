@@ -60,20 +60,23 @@ void PictureActions::Save()
         file += QLatin1String(exporting::kOutputFormats.front().extension);
     }
     QString error;
-    if (const exporting::OutputFormat* format = exporting::FormatFor(file)) {
+    const exporting::OutputFormat* format = exporting::FormatFor(file);
+    const bool sound = format && format->holds == exporting::Holds::Sound;
+    if (format) {
         const exporting::Document document{surface_->Picture(), 1, qtlayer::Title(curve), &curve,
                                            qtlayer::LongDescription(curve, curves::Describe(curve))};
         if (exporting::Save(*format, document, file, &error)) {
             saved_folder::Write(QFileInfo(file).absolutePath());
-            emit announce(format->holds == exporting::Holds::Sound ? tr("Sound saved") : tr("Picture saved"));
+            emit announce(sound ? tr("Sound saved") : tr("Picture saved"));
             return;
         }
     } else {
         error = tr("its extension .%1 names none of the formats known (%2)")
                     .arg(exporting::ExtensionOf(file), exporting::KnownExtensions());
     }
-    QMessageBox::warning(window_, QStringLiteral("Sinuvel"),
-                         tr("The picture could not be saved to “%1”: %2").arg(QDir::toNativeSeparators(file), error));
+    const QString failed = sound ? tr("The sound could not be saved to “%1”: %2")
+                                 : tr("The picture could not be saved to “%1”: %2");
+    QMessageBox::warning(window_, QStringLiteral("Sinuvel"), failed.arg(QDir::toNativeSeparators(file), error));
 }
 
 void PictureActions::Print()
@@ -99,7 +102,7 @@ QString PictureActions::AskForFile(QWidget* parent, const QString& proposed)
     for (const exporting::OutputFormat& format : exporting::kOutputFormats)
         filters << (format.holds == exporting::Holds::Sound ? tr("%1 sound (*.%2)") : tr("%1 image (*.%2)"))
                        .arg(QLatin1String(format.name), QLatin1String(format.extension));
-    QFileDialog dialog(parent, tr("Save picture"), proposed, filters.join(QLatin1String(";;")));
+    QFileDialog dialog(parent, tr("Save picture or sound"), proposed, filters.join(QLatin1String(";;")));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const auto useFilter = [&dialog, filters](const QString& filter) {
         const qsizetype row = filters.indexOf(filter);

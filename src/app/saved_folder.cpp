@@ -1,5 +1,6 @@
 #include "saved_folder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -54,7 +55,13 @@ QString Read()
     Settings settings;
     if (!settings)
         return {};
-    return settings->value(kFolderKey).toString();
+    // Only a folder the program could have written, an absolute path: any
+    // other value (a NUL in it, which Qt's file functions warn of on
+    // standard error) is garbage, and no folder.
+    const QString folder = settings->value(kFolderKey).toString();
+    if (!QDir::isAbsolutePath(folder) || folder.contains(QChar(u'\0')))
+        return {};
+    return folder;
 }
 
 void Write(const QString& folder)

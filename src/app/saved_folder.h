@@ -2,7 +2,8 @@
 // ~/.config/sinuvel/sinuvel.conf. Only a regular file, or none, is read or
 // written: a FIFO there would block the window for good, a device be read
 // without end; then the folder is not remembered. A file Qt cannot make
-// sense of reads as no folder, quietly.
+// sense of, or a folder in it that is no absolute path, reads as no folder,
+// quietly.
 #pragma once
 
 #include <QString>

@@ -273,8 +273,8 @@ private:
                 return Fail(kBadUsage, tr("format %1: one of %2 is expected")
                                            .arg(Quoted(named), exporting::KnownNames()));
             if (!exporting::ExtensionOf(file).isEmpty() && format != chosen)
-                return Fail(kBadUsage, tr("%1 is not a %2 file's name; --format is for a name without an extension")
-                                           .arg(Quoted(file), QLatin1String(chosen->name)));
+                return Fail(kBadUsage, tr("%1 is not the name of %2; --format is for a name without an extension")
+                                           .arg(Quoted(file), QCoreApplication::translate("Export", chosen->aFile)));
             format = chosen;
         }
         if (!format)

@@ -13,12 +13,12 @@ namespace exporting {
 namespace {
 
 constexpr auto kFormats = std::to_array<OutputFormat>({
-    {"PNG", "png", Holds::Pixels, EncodePng},
-    {"PDF", "pdf", Holds::Shapes, EncodePdf},
-    {"SVG", "svg", Holds::Shapes, EncodeSvg},
-    {"WAV", "wav", Holds::Sound, EncodeWav},
-    {"Braille", "txt", Holds::Braille, EncodeBraille},
-    {"BRF", "brf", Holds::Braille, EncodeBrf},
+    {"PNG", QT_TRANSLATE_NOOP("Export", "a PNG file"), "png", Holds::Pixels, EncodePng},
+    {"PDF", QT_TRANSLATE_NOOP("Export", "a PDF file"), "pdf", Holds::Shapes, EncodePdf},
+    {"SVG", QT_TRANSLATE_NOOP("Export", "an SVG file"), "svg", Holds::Shapes, EncodeSvg},
+    {"WAV", QT_TRANSLATE_NOOP("Export", "a WAV file"), "wav", Holds::Sound, EncodeWav},
+    {"Braille", QT_TRANSLATE_NOOP("Export", "a braille text file"), "txt", Holds::Braille, EncodeBraille},
+    {"BRF", QT_TRANSLATE_NOOP("Export", "a BRF file"), "brf", Holds::Braille, EncodeBrf},
 });
 
 } // namespace

@@ -18,6 +18,7 @@ enum class Holds { Pixels, Shapes, Sound, Braille };
 
 struct OutputFormat {
     const char* name;      // as a person reads it: "PNG"; --format takes it too
+    const char* aFile;     // one such file in a sentence, "an SVG file", for translate("Export", …)
     const char* extension; // without the dot, lower case
     Holds holds;
     // The file's bytes, made in memory; false with the reason where they

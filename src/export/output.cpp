@@ -89,6 +89,18 @@ bool LinksLoop(const QString& fileName, QString* error)
     return true;
 }
 
+// QSaveFile refuses an existing file it may not write in words of its own
+// ("Existing file … is not writable"); the system's reason says why: a
+// read-only file system, a file without write permission.
+bool ExistingUnwritable(const QString& fileName, QString* error)
+{
+    if (::access(QFile::encodeName(fileName).constData(), W_OK) == 0 || errno == ENOENT)
+        return false;
+    if (error)
+        *error = SystemReason(errno);
+    return true;
+}
+
 } // namespace
 
 bool WriteAll(QIODevice& device, const QByteArray& bytes, QString* error)
@@ -112,6 +124,8 @@ bool WriteFile(const QString& fileName, const QByteArray& bytes, QString* error)
         return false;
     if (WrittenInPlace(fileName))
         return WriteInPlace(fileName, bytes, error);
+    if (ExistingUnwritable(fileName, error))
+        return false;
 
     // Unbuffered, so that each write reaches the file at once and its error
     // is seen here rather than lost in a flush at commit().
