@@ -1,0 +1,112 @@
+// Both browsers' drivers on the real page, through the one interface the
+// page's tests use: the page opens focused, keys, the arrows and a click
+// draw their curves pixel-exact against the program's --render, device
+// pixels at a ratio of 2 are exact 2 x 2 blocks, the console stays clean,
+// and closing leaves no process. Exits 77 (skipped) when the site, a
+// browser or the npm packages are missing.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
+if (!existsSync(join(here, 'node_modules/ws'))) {
+    console.log(`tst_web_browsers skipped: no ws: npm ci --prefix ${here}`);
+    process.exit(77);
+}
+const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { pictureComparer, surfaceShot } = await import('./pictures.mjs');
+const { serve } = await import('../../web/serve.mjs');
+for (const why of [
+    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
+    ...Object.keys(kBrowsers).map((name) => missing(name)),
+]) {
+    if (why) {
+        console.log(`tst_web_browsers skipped: ${why}`);
+        process.exit(77);
+    }
+}
+
+const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'],
+    { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } });
+
+// The processes of a group that still run (an ended one may wait, a
+// zombie, for a parent that never reaps it).
+const running = (group) => readdirSync('/proc').filter((pid) => /^\d+$/.test(pid)).filter((pid) => {
+    try {
+        const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ');
+        return Number(fields[2]) === group && fields[0] !== 'Z';
+    } catch {
+        return false;
+    }
+});
+
+let server;
+before(async () => { server = await serve(options.site, '/sub/path/'); });
+after(() => server?.close());
+
+for (const name of Object.keys(kBrowsers)) {
+    describe(name, () => {
+        let browser;
+        let page;
+        let pictures;
+        const status = () => page.evaluate(`document.getElementById('status').textContent`);
+        async function open(ratio) {
+            const opened = await browser.newPage({ view: { width: 760, height: 900, ratio } });
+            await opened.goto(server.url);
+            await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+            return opened;
+        }
+
+        before(async () => {
+            browser = await launch(name);
+            pictures = await pictureComparer(browser);
+            page = await open(1);
+        });
+        after(() => browser?.close());
+
+        test('opens with the surface focused', async () => {
+            console.log(`# ${browser.version}`);
+            assert.equal(await page.evaluate(`document.activeElement.id`), 'surface');
+            assert.equal(await page.evaluate(`document.hasFocus()`), true);
+            assert.equal(await status(), 'Polar curve 2');
+        });
+
+        test('keys, arrows and a click draw their curves pixel-exact', async () => {
+            for (const [act, title, curve] of [
+                [() => page.press('F1'), 'Parametric curve 1', 'parametrique-1'],
+                [() => page.press('F3', { shift: true }), 'Polar curve 3', 'polaire-3'],
+                [() => page.press('ArrowRight'), 'Polar curve 4', 'polaire-4'],
+                [() => page.press('ArrowLeft'), 'Polar curve 3', 'polaire-3'],
+                [() => page.click('#panel button:nth-of-type(2)'), 'Parametric curve 2', 'parametrique-2'],
+            ]) {
+                await act();
+                assert.equal(await status(), title);
+                assert.equal(await pictures.differing(await surfaceShot(page), nativePng(curve)), 0, curve);
+            }
+        });
+
+        test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
+            const sharp = await open(2);
+            assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
+            assert.equal(await pictures.differing(await surfaceShot(sharp), nativePng('polaire-2'), 2), 0);
+            assert.deepEqual(sharp.errors, []);
+            await sharp.close();
+        });
+
+        test('no error on the console', () => {
+            assert.deepEqual(page.errors, []);
+        });
+
+        test('closing leaves no process', async () => {
+            const group = browser.child.pid;
+            await browser.close();
+            browser = undefined;
+            assert.deepEqual(running(group), []);
+        });
+    });
+}
