@@ -7,14 +7,10 @@ import { existsSync } from 'node:fs';
 import { Chromium } from './chromium.mjs';
 import { Firefox } from './firefox.mjs';
 
-// Debian's builds, and what turns each one's accessibility on for a screen
-// reader on the AT-SPI bus: Chromium builds its tree only when asked,
-// Firefox when the desktop says assistive technologies are in use.
+// Debian's builds.
 export const kBrowsers = {
-    chromium: { driver: Chromium, executable: '/usr/bin/chromium', package: 'chromium',
-        accessibility: { flags: ['--force-renderer-accessibility'], environment: { ACCESSIBILITY_ENABLED: '1' } } },
-    firefox: { driver: Firefox, executable: '/usr/bin/firefox-esr', package: 'firefox-esr',
-        accessibility: { flags: [], environment: { GNOME_ACCESSIBILITY: '1' } } },
+    chromium: { driver: Chromium, executable: '/usr/bin/chromium', package: 'chromium' },
+    firefox: { driver: Firefox, executable: '/usr/bin/firefox-esr', package: 'firefox-esr' },
 };
 
 // Why the browser cannot run here, or nothing.
@@ -22,12 +18,12 @@ export function missing(name, executable = kBrowsers[name].executable) {
     return existsSync(executable) ? undefined : `no ${name} at ${executable}: apt-get install ${kBrowsers[name].package}`;
 }
 
-// Starts the browser: headless, or in the display's X server with its
-// accessibility on, for a screen reader.
-export async function launch(name, { executable = kBrowsers[name].executable, accessible = false, environment = {} } = {}) {
-    const { driver, accessibility } = kBrowsers[name];
-    const browser = await driver.launch(executable, accessible ? accessibility.flags : [],
-        { headless: !accessible, environment: { ...(accessible ? accessibility.environment : {}), ...environment } });
+// Starts the browser: headless, or with a window in the display's X
+// server. There, both turn their accessibility on by themselves when the
+// desktop's AT-SPI bus says that a screen reader runs, as Orca does: for a
+// screen reader's tests, nothing forces it, as nothing does for a user.
+export async function launch(name, { executable = kBrowsers[name].executable, window = false } = {}) {
+    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window });
     browser.name = name;
     return browser;
 }

@@ -106,7 +106,7 @@ class Session {
 
 export class Chromium {
     // Headless unless asked otherwise (a screen reader needs a window).
-    static async launch(executable, extraFlags = [], { headless = true, environment = {} } = {}) {
+    static async launch(executable, extraFlags = [], { headless = true } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-chromium-'));
         const flags = [...(headless ? ['--headless'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
@@ -115,7 +115,7 @@ export class Chromium {
         // A process group of its own, as Firefox's: its helpers are seen to
         // end with it.
         const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
-            detached: true, env: { ...process.env, ...environment } });
+            detached: true });
         const browser = new Chromium(child, profile);
         browser.version = (await browser.send('Browser.getVersion')).product;
         return browser;

@@ -25,11 +25,7 @@ const kPreferences = {
     'browser.aboutwelcome.enabled': false,
     'datareporting.policy.dataSubmissionEnabled': false,
     'app.update.disabledForTesting': true,
-    'browser.newtabpage.enabled': false,
-    'extensions.autoDisableScopes': 0,
     'services.settings.server': 'data:,',
-    'dom.disable_open_during_load': false,
-    'ui.prefersReducedMotion': 0,
 };
 
 // A JavaScript value from WebDriver BiDi's description of it; a function,
@@ -43,7 +39,8 @@ function valueOf(remote) {
     case 'bigint': return BigInt(remote.value);
     case 'array': case 'set': return remote.value.map(valueOf);
     case 'object': case 'map':
-        return Object.fromEntries(remote.value.map(([key, value]) => [typeof key === 'string' ? key : valueOf(key), valueOf(value)]));
+        return Object.fromEntries(remote.value.map(([key, value]) =>
+            [typeof key === 'string' ? key : valueOf(key), valueOf(value)]));
     case 'date': case 'regexp': return remote.value;
     default: return undefined;
     }
@@ -148,14 +145,15 @@ class Page {
 
 export class Firefox {
     // Headless unless asked otherwise (a screen reader needs a window).
-    static async launch(executable, extraFlags = [], { headless = true, environment = {} } = {}) {
+    static async launch(executable, extraFlags = [], { headless = true } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-firefox-'));
         writeFileSync(join(profile, 'user.js'),
-            Object.entries(kPreferences).map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
+            Object.entries(kPreferences).map(([name, value]) =>
+                `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
         // A process group of its own, that close can end whole.
-        const child = spawn(executable, [...(headless ? ['--headless'] : []), '--no-remote', '--new-instance', '--profile', profile,
-            '--remote-debugging-port=0', ...extraFlags, 'about:blank'],
-        { stdio: ['ignore', 'ignore', 'pipe'], detached: true, env: { ...process.env, ...environment } });
+        const flags = [...(headless ? ['--headless'] : []), '--no-remote', '--new-instance', '--profile', profile,
+            '--remote-debugging-port=0', ...extraFlags, 'about:blank'];
+        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
         const browser = new Firefox(child, profile);
         try {
             await browser.connect();
