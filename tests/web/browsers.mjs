@@ -1,7 +1,8 @@
 // Either browser the page's tests run in, by name, behind one interface:
-// launch(name) gives a browser with newPage({ ownContext, view }), version
-// and close(); its pages have goto, reload, evaluate, waitFor,
-// addInitScript, setView, press, click, screenshot, errors and close.
+// launch(name, { languages, window }) gives a browser with
+// newPage({ ownContext, view }), version and close(); its pages have goto,
+// reload, evaluate, waitFor, addInitScript, setView, press, click,
+// screenshot, download, errors and close.
 import { existsSync } from 'node:fs';
 
 import { Chromium } from './chromium.mjs';
@@ -22,8 +23,9 @@ export function missing(name, executable = kBrowsers[name].executable) {
 // server. There, both turn their accessibility on by themselves when the
 // desktop's AT-SPI bus says that a screen reader runs, as Orca does: for a
 // screen reader's tests, nothing forces it, as nothing does for a user.
-export async function launch(name, { executable = kBrowsers[name].executable, window = false } = {}) {
-    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window });
+// `languages` are those its pages ask for, "fr-FR,fr" say.
+export async function launch(name, { executable = kBrowsers[name].executable, window = false, languages } = {}) {
+    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window, languages });
     browser.name = name;
     return browser;
 }

@@ -1,13 +1,15 @@
 // Both browsers' drivers on the real page, through the one interface the
 // page's tests use: the page opens focused, keys, the arrows and a click
-// draw their curves pixel-exact against the program's --render, device
-// pixels at a ratio of 2 are exact 2 x 2 blocks, the console stays clean,
+// draw their curves pixel-exact against the program's --render, a
+// download is the program's file, device pixels at a ratio of 2 are exact
+// 2 x 2 blocks, pages asking for French get it, the console stays clean,
 // and closing leaves no process. Exits 77 (skipped) when the site, a
 // browser or the npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, readFileSync, readdirSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
@@ -31,8 +33,14 @@ for (const why of [
     }
 }
 
-const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'],
-    { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } });
+const english = { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } };
+const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'], english);
+const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-browsers-'));
+function nativeSvg(name) {
+    const path = join(scratch, `${name}.svg`);
+    execFileSync(options.sinuvel, ['--render', name, '--output', path], english);
+    return readFileSync(path);
+}
 
 // The processes of a group that still run (an ended one may wait, a
 // zombie, for a parent that never reaps it).
@@ -47,7 +55,10 @@ const running = (group) => readdirSync('/proc').filter((pid) => /^\d+$/.test(pid
 
 let server;
 before(async () => { server = await serve(options.site, '/sub/path/'); });
-after(() => server?.close());
+after(async () => {
+    await server?.close();
+    rmSync(scratch, { recursive: true, force: true });
+});
 
 for (const name of Object.keys(kBrowsers)) {
     describe(name, () => {
@@ -55,8 +66,8 @@ for (const name of Object.keys(kBrowsers)) {
         let page;
         let pictures;
         const status = () => page.evaluate(`document.getElementById('status').textContent`);
-        async function open(ratio) {
-            const opened = await browser.newPage({ view: { width: 760, height: 900, ratio } });
+        async function open(ratio, target = browser) {
+            const opened = await target.newPage({ view: { width: 760, height: 900, ratio } });
             await opened.goto(server.url);
             await opened.waitFor('document.documentElement.dataset.ready !== undefined');
             return opened;
@@ -90,12 +101,30 @@ for (const name of Object.keys(kBrowsers)) {
             }
         });
 
+        test('a download is the program\'s file', async () => {
+            const svg = await page.download(() => page.click('[data-command="downloadSvg"]'));
+            assert.equal(svg.name, 'sinuvel-parametrique-2.svg');
+            assert.ok(svg.bytes.equals(nativeSvg('parametrique-2')));
+        });
+
         test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
             const sharp = await open(2);
             assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
             assert.equal(await pictures.differing(await surfaceShot(sharp), nativePng('polaire-2'), 2), 0);
             assert.deepEqual(sharp.errors, []);
             await sharp.close();
+        });
+
+        test('a page asking for French is in French', async () => {
+            const french = await launch(name, { languages: 'fr-FR,fr' });
+            try {
+                const opened = await open(1, french);
+                assert.equal(await opened.evaluate(`document.documentElement.lang`), 'fr-FR');
+                assert.equal(await opened.evaluate(`document.getElementById('status').textContent`), 'Courbe polaire 2');
+                assert.deepEqual(opened.errors, []);
+            } finally {
+                await french.close();
+            }
         });
 
         test('no error on the console', () => {

@@ -2,9 +2,9 @@
 // pipe (--remote-debugging-pipe: JSON messages ended by a NUL byte on file
 // descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
 // firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, the console's errors, close.
+// setView, download, the console's errors, close.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
@@ -97,6 +97,26 @@ class Session {
         return Buffer.from(data, 'base64');
     }
 
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
+        await this.browser.send('Browser.setDownloadBehavior',
+            { behavior: 'allow', downloadPath: folder, eventsEnabled: true, browserContextId: this.browserContextId });
+        let name;
+        const done = new Promise((resolve, reject) => {
+            const offBegin = this.browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; offBegin(); });
+            const off = this.browser.on('Browser.downloadProgress', (p) => {
+                if (p.state === 'completed' || p.state === 'canceled') {
+                    off();
+                    (p.state === 'completed' ? resolve : reject)(p.state);
+                }
+            });
+        });
+        await run();
+        await done;
+        return { name, bytes: readFileSync(join(folder, name)) };
+    }
+
     async close() {
         await this.browser.send('Target.closeTarget', { targetId: this.targetId });
         if (this.browserContextId)
@@ -105,11 +125,13 @@ class Session {
 }
 
 export class Chromium {
-    // Headless unless asked otherwise (a screen reader needs a window).
-    static async launch(executable, extraFlags = [], { headless = true } = {}) {
+    // Headless unless asked otherwise (a screen reader needs a window);
+    // `languages` are those its pages ask for, "fr-FR,fr" say.
+    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-chromium-'));
         const flags = [...(headless ? ['--headless'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
+            ...(languages ? [`--accept-lang=${languages}`] : []),
             // The sandbox refuses to start as root.
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...extraFlags, 'about:blank'];
         // A process group of its own, as Firefox's: its helpers are seen to

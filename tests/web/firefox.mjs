@@ -2,11 +2,11 @@
 // a WebSocket (--remote-debugging-port=0 picks a free port and prints its
 // address on standard error), the ws package speaks it. Pages offer what
 // chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, the console's errors, close.
+// setView, download, the console's errors, close.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import WebSocket from 'ws';
 
 // WebDriver's code points for the keys the page knows; a letter is itself.
@@ -136,6 +136,25 @@ class Page {
         return Buffer.from(data, 'base64');
     }
 
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
+        await this.send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder },
+            ...(this.userContext ? { userContexts: [this.userContext] } : {}) });
+        const done = new Promise((resolve, reject) => {
+            const off = this.on('browsingContext.downloadEnd', (end) => {
+                off();
+                if (end.status === 'complete')
+                    resolve(end.filepath);
+                else
+                    reject(new Error(`download ${end.status}: ${end.url}`));
+            });
+        });
+        await run();
+        const path = await done;
+        return { name: basename(path), bytes: readFileSync(path) };
+    }
+
     async close() {
         await this.send('browsingContext.close', { context: this.context });
         if (this.userContext)
@@ -144,11 +163,13 @@ class Page {
 }
 
 export class Firefox {
-    // Headless unless asked otherwise (a screen reader needs a window).
-    static async launch(executable, extraFlags = [], { headless = true } = {}) {
+    // Headless unless asked otherwise (a screen reader needs a window);
+    // `languages` are those its pages ask for, "fr-FR,fr" say.
+    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-firefox-'));
+        const preferences = { ...kPreferences, ...(languages ? { 'intl.accept_languages': languages } : {}) };
         writeFileSync(join(profile, 'user.js'),
-            Object.entries(kPreferences).map(([name, value]) =>
+            Object.entries(preferences).map(([name, value]) =>
                 `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
         // A process group of its own, that close can end whole.
         const flags = [...(headless ? ['--headless'] : []), '--no-remote', '--new-instance', '--profile', profile,
@@ -202,7 +223,7 @@ export class Firefox {
             if (entry.level === 'error')
                 this.pages.get(entry.source.context)?.errors.push(where ? `${entry.text} ${where}` : entry.text);
         });
-        await this.send('session.subscribe', { events: ['log.entryAdded'] });
+        await this.send('session.subscribe', { events: ['log.entryAdded', 'browsingContext.downloadEnd'] });
     }
 
     receive(message) {
