@@ -2,7 +2,7 @@
 // launch(name, { languages, window }) gives a browser with
 // newPage({ ownContext, view }), version and close(); its pages have goto,
 // reload, evaluate, waitFor, addInitScript, setView, press, click,
-// screenshot, download, errors and close.
+// screenshot, download, accessible, errors and close.
 import { existsSync } from 'node:fs';
 
 import { Chromium } from './chromium.mjs';

@@ -2,7 +2,7 @@
 // pipe (--remote-debugging-pipe: JSON messages ended by a NUL byte on file
 // descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
 // firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, the console's errors, close.
+// setView, download, accessible, the console's errors, close.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -95,6 +95,14 @@ class Session {
     async screenshot({ x, y, width, height }) {
         const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale: 1 } });
         return Buffer.from(data, 'base64');
+    }
+
+    // How many of the page's accessible objects have the role ("image",
+    // "button", "status") and, if given, the name.
+    async accessible(role, name) {
+        const { root } = await this.send('DOM.getDocument', { depth: 0 });
+        const { nodes } = await this.send('Accessibility.queryAXTree', { nodeId: root.nodeId, role, accessibleName: name });
+        return nodes.filter((node) => !node.ignored).length;
     }
 
     // The file that `run` makes the page download: its name and bytes.

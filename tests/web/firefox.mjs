@@ -2,7 +2,7 @@
 // a WebSocket (--remote-debugging-port=0 picks a free port and prints its
 // address on standard error), the ws package speaks it. Pages offer what
 // chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, the console's errors, close.
+// setView, download, accessible, the console's errors, close.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -134,6 +134,14 @@ class Page {
             clip: { type: 'box', x, y, width, height },
         });
         return Buffer.from(data, 'base64');
+    }
+
+    // How many of the page's accessible objects have the role ("image",
+    // "button", "status") and, if given, the name.
+    async accessible(role, name) {
+        const { nodes } = await this.send('browsingContext.locateNodes', { context: this.context,
+            locator: { type: 'accessibility', value: { role, ...(name === undefined ? {} : { name }) } } });
+        return nodes.length;
     }
 
     // The file that `run` makes the page download: its name and bytes.
