@@ -237,8 +237,10 @@ export class Chromium {
     // Closes the browser as its menu would, so that it ends its helper
     // processes itself; the profile goes once they are gone.
     async close() {
-        await this.send('Browser.close').catch(() => this.child.kill());
-        await this.exited;
+        if (this.child.exitCode === null && this.child.signalCode === null) {
+            await this.send('Browser.close').catch(() => this.child.kill());
+            await this.exited;
+        }
         rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
 }
