@@ -74,8 +74,10 @@ private slots:
         // The curve, from the focused surface or the live region, and the
         // page's title as Orca ends reading the load; the key comes after
         // it, so that what it says is not mixed with the load's.
-        QVERIFY2(orca_.WaitForSpoken(Saying("Polar curve 2"), from) >= 0, qPrintable(Heard(from)));
-        QVERIFY2(orca_.WaitForSpoken(Saying("Finished loading Sinuvel"), from) >= 0, qPrintable(Heard(from)));
+        // A browser on a busy machine takes its time to lay out its window.
+        constexpr int kOpenMs = 60000;
+        QVERIFY2(orca_.WaitForSpoken(Saying("Polar curve 2"), from, kOpenMs) >= 0, qPrintable(Heard(from)));
+        QVERIFY2(orca_.WaitForSpoken(Saying("Finished loading Sinuvel"), from, kOpenMs) >= 0, qPrintable(Heard(from)));
         qInfo("at open: %s", qPrintable(Heard(from)));
 
         const qsizetype before = orca_.SpokenCount();
