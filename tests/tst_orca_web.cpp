@@ -25,6 +25,9 @@ class TestOrcaWeb : public QObject {
     Q_OBJECT
 
     OrcaSession orca_;
+    // The page's browser and its server; ended politely, so that it closes
+    // the browser, even after a failure.
+    std::unique_ptr<QProcess> page_;
 
     QString Heard(qsizetype from) { return orca_.Spoken().mid(from).join(QStringLiteral(" | ")); }
 
@@ -44,7 +47,11 @@ private slots:
         QString error;
         QVERIFY2(orca_.Start({}, &error), qPrintable(error));
     }
-    void cleanup() { orca_.Stop(); }
+    void cleanup()
+    {
+        XSession::End(page_);
+        orca_.Stop();
+    }
 
     // The page's title and the curve shown are heard as the page opens, and
     // the curve a key draws (how often each is said is not asserted here).
@@ -58,17 +65,17 @@ private slots:
     {
         QFETCH(QString, browser);
         const qsizetype from = orca_.SpokenCount();
-        std::unique_ptr<QProcess> page = orca_.Launch(
+        page_ = orca_.Launch(
             QStringLiteral(NODE), {QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"), browser,
                                    QStringLiteral("--site"), QStringLiteral(SITE)});
         QByteArray said;
         XSession::WaitFor([&] {
-            said += page->readAllStandardOutput();
-            return said.contains('\n') || page->waitForFinished(0);
+            said += page_->readAllStandardOutput();
+            return said.contains('\n') || page_->waitForFinished(0);
         }, 120000);
         if (said.startsWith("missing "))
             QSKIP(said.mid(8).trimmed().constData());
-        QVERIFY2(said.startsWith("ready "), qPrintable(said + page->readAllStandardError()));
+        QVERIFY2(said.startsWith("ready "), qPrintable(said + page_->readAllStandardError()));
         qInfo("%s", said.mid(6).trimmed().constData());
 
         // The curve, from the focused surface or the live region, and the
@@ -86,9 +93,9 @@ private slots:
         QVERIFY2(orca_.WaitForSpoken(Saying("Parametric curve 1"), before) >= 0, qPrintable(Heard(before)));
         qInfo("after F1: %s", qPrintable(Heard(before)));
 
-        page->closeWriteChannel();
-        QVERIFY(page->waitForFinished(30000));
-        QCOMPARE(page->exitCode(), 0);
+        page_->closeWriteChannel();
+        QVERIFY(page_->waitForFinished(30000));
+        QCOMPARE(page_->exitCode(), 0);
     }
 };
 

@@ -42,16 +42,34 @@ function nativeSvg(name) {
     return readFileSync(path);
 }
 
-// The processes of a group that still run (an ended one may wait, a
-// zombie, for a parent that never reaps it).
-const running = (group) => readdirSync('/proc').filter((pid) => /^\d+$/.test(pid)).filter((pid) => {
+// The processes that a process started, and those that they started, from
+// the kernel's table.
+function descendants(pid) {
+    const parents = new Map();
+    for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+        try {
+            parents.set(Number(entry), Number(readFileSync(`/proc/${entry}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ')[1]));
+        } catch {
+            // Ended meanwhile.
+        }
+    }
+    const found = [pid];
+    for (let i = 0; i < found.length; ++i)
+        for (const [child, parent] of parents)
+            if (parent === found[i])
+                found.push(child);
+    return found.slice(1);
+}
+
+// Whether a process still runs: an ended one may stay a zombie, for a
+// parent that never reaps it.
+function running(pid) {
     try {
-        const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ');
-        return Number(fields[2]) === group && fields[0] !== 'Z';
+        return readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '')[0] !== 'Z';
     } catch {
         return false;
     }
-});
+}
 
 let server;
 before(async () => { server = await serve(options.site, '/sub/path/'); });
@@ -134,10 +152,11 @@ for (const name of Object.keys(kBrowsers)) {
         });
 
         test('closing leaves no process', async () => {
-            const group = browser.child.pid;
+            const processes = [browser.child.pid, ...descendants(browser.child.pid)];
+            assert.ok(processes.length > 1, 'the browser\'s own processes');
             await browser.close();
             browser = undefined;
-            assert.deepEqual(running(group), []);
+            assert.deepEqual(processes.filter(running), []);
         });
     });
 }

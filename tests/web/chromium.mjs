@@ -142,10 +142,7 @@ export class Chromium {
             ...(languages ? [`--accept-lang=${languages}`] : []),
             // The sandbox refuses to start as root.
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...extraFlags, 'about:blank'];
-        // A process group of its own, as Firefox's: its helpers are seen to
-        // end with it.
-        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'],
-            detached: true });
+        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
         const browser = new Chromium(child, profile);
         browser.version = (await browser.send('Browser.getVersion')).product;
         return browser;

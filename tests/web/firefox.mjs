@@ -179,10 +179,9 @@ export class Firefox {
         writeFileSync(join(profile, 'user.js'),
             Object.entries(preferences).map(([name, value]) =>
                 `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
-        // A process group of its own, that close can end whole.
         const flags = [...(headless ? ['--headless'] : []), '--no-remote', '--new-instance', '--profile', profile,
             '--remote-debugging-port=0', ...extraFlags, 'about:blank'];
-        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe'] });
         const browser = new Firefox(child, profile);
         try {
             await browser.connect();
@@ -278,15 +277,14 @@ export class Firefox {
         return page;
     }
 
-    // Ends the browser as its menu would, which ends its content processes
-    // too; its process group goes at once if it does not answer. The
-    // profile goes once they are gone.
+    // Ends the browser as its menu would, so that it ends its content
+    // processes itself; the profile goes once they are gone.
     async close() {
         if (this.child.exitCode === null && this.child.signalCode === null) {
             const closed = this.socket?.readyState === WebSocket.OPEN
                 && await this.send('browser.close').then(() => true, () => false);
             if (!closed)
-                process.kill(-this.child.pid, 'SIGKILL');
+                this.child.kill();
             await this.exited;
         }
         this.socket?.terminate();
