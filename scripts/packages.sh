@@ -80,10 +80,10 @@ BUILD_PACKAGES=(cmake make g++ qt6-base-dev libgl-dev fonts-crosextra-caladea li
 TEST_PACKAGES=(xvfb xauth openbox xdotool x11-utils wmctrl imagemagick libmagickcore-6.q16-6-extra desktop-file-utils appstream dpkg-dev xclip x11-xkb-utils dbus-daemon dbus-bin at-spi2-core python3-pyatspi orca speech-dispatcher lintian appstream-compose fonts-dejavu-core qt6-translations-l10n weston qt6-wayland locales libc-l10n poppler-utils libxml2-utils python3
     pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber)
 # What the web page's build needs (emscripten runs on Node.js), and what its
-# test in a real browser adds; npm comes with Node.js from some sources and
+# tests in real browsers add; npm comes with Node.js from some sources and
 # as a package of its own from Debian.
 WEB_PACKAGES=(emscripten nodejs)
-WEB_TEST_PACKAGES=(chromium)
+WEB_TEST_PACKAGES=(chromium firefox-esr)
 ensure_npm() {
     command -v npm >/dev/null 2>&1 || ensure_packages npm
 }

@@ -1,15 +1,21 @@
 // Debian's headless Chromium, driven over the DevTools protocol through a
 // pipe (--remote-debugging-pipe: JSON messages ended by a NUL byte on file
-// descriptors 3 and 4), so no WebSocket client is needed.
+// descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
+// firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
+// setView, download, accessible, the console's errors, close.
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+// The DevTools protocol's key codes for the keys the page knows.
+const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9 };
 
 class Session {
     constructor(browser, id) {
         this.browser = browser;
         this.id = id;
+        this.errors = [];
     }
 
     send(method, params = {}) {
@@ -57,18 +63,88 @@ class Session {
                 : requestAnimationFrame(poll);
             poll(); })`);
     }
+
+    // Runs before any script of each document the page loads from now on.
+    async addInitScript(source) {
+        await this.send('Page.addScriptToEvaluateOnNewDocument', { source });
+    }
+
+    // The view's size in CSS pixels and its device pixel ratio.
+    async setView({ width, height, ratio = 1 }) {
+        await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: false });
+    }
+
+    // A key pressed and released, with Shift or Ctrl held around it.
+    async press(key, { shift = false, control = false } = {}) {
+        const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key] ?? key.toUpperCase().charCodeAt(0);
+        const code = /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
+        const modifiers = (shift ? 8 : 0) | (control ? 2 : 0);
+        for (const type of ['rawKeyDown', 'keyUp'])
+            await this.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, modifiers });
+    }
+
+    // A left click at the centre of the element the selector finds.
+    async click(selector) {
+        const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
+            .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        for (const type of ['mousePressed', 'mouseReleased'])
+            await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
+    }
+
+    // A PNG of the view's rectangle in CSS pixels, in device pixels.
+    async screenshot({ x, y, width, height }) {
+        const { data } = await this.send('Page.captureScreenshot', { format: 'png', clip: { x, y, width, height, scale: 1 } });
+        return Buffer.from(data, 'base64');
+    }
+
+    // How many of the page's accessible objects have the role ("image",
+    // "button", "status") and, if given, the name.
+    async accessible(role, name) {
+        const { root } = await this.send('DOM.getDocument', { depth: 0 });
+        const { nodes } = await this.send('Accessibility.queryAXTree', { nodeId: root.nodeId, role, accessibleName: name });
+        return nodes.filter((node) => !node.ignored).length;
+    }
+
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
+        await this.browser.send('Browser.setDownloadBehavior',
+            { behavior: 'allow', downloadPath: folder, eventsEnabled: true, browserContextId: this.browserContextId });
+        let name;
+        const done = new Promise((resolve, reject) => {
+            const offBegin = this.browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; offBegin(); });
+            const off = this.browser.on('Browser.downloadProgress', (p) => {
+                if (p.state === 'completed' || p.state === 'canceled') {
+                    off();
+                    (p.state === 'completed' ? resolve : reject)(p.state);
+                }
+            });
+        });
+        await run();
+        await done;
+        return { name, bytes: readFileSync(join(folder, name)) };
+    }
+
+    async close() {
+        await this.browser.send('Target.closeTarget', { targetId: this.targetId });
+        if (this.browserContextId)
+            await this.browser.send('Target.disposeBrowserContext', { browserContextId: this.browserContextId });
+    }
 }
 
 export class Chromium {
-    static async launch(executable, extraFlags = []) {
+    // Headless unless asked otherwise (a screen reader needs a window);
+    // `languages` are those its pages ask for, "fr-FR,fr" say.
+    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-chromium-'));
-        const flags = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+        const flags = [...(headless ? ['--headless'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
+            ...(languages ? [`--accept-lang=${languages}`] : []),
             // The sandbox refuses to start as root.
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...extraFlags, 'about:blank'];
         const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
         const browser = new Chromium(child, profile);
-        await browser.send('Browser.getVersion');
+        browser.version = (await browser.send('Browser.getVersion')).product;
         return browser;
     }
 
@@ -127,22 +203,41 @@ export class Chromium {
     }
 
     // A new tab, attached: in a context of its own (its own storage, caches
-    // and service workers, as in a private window), or in the profile's.
-    async newPage({ ownContext = true } = {}) {
+    // and service workers, as in a private window), or in the profile's;
+    // seen as focused, in a view of that size, its console's errors kept.
+    async newPage({ ownContext = true, view } = {}) {
         const { browserContextId } = ownContext ? await this.send('Target.createBrowserContext') : {};
         const { targetId } = await this.send('Target.createTarget', { url: 'about:blank', browserContextId });
         const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
         const page = new Session(this, sessionId);
         page.browserContextId = browserContextId;
         page.targetId = targetId;
+        for (const [event, error] of [
+            ['Runtime.consoleAPICalled', (p) => (p.type === 'error' || p.type === 'assert') && p.args.map((a) => a.value ?? a.description).join(' ')],
+            ['Runtime.exceptionThrown', (p) => p.exceptionDetails.exception?.description ?? p.exceptionDetails.text],
+            ['Log.entryAdded', (p) => p.entry.level === 'error' && `${p.entry.text} ${p.entry.url ?? ''}`],
+        ]) {
+            page.on(event, (params) => {
+                const text = error(params);
+                if (text)
+                    page.errors.push(text);
+            });
+        }
+        await page.send('Runtime.enable');
+        await page.send('Log.enable');
+        await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+        if (view)
+            await page.setView(view);
         return page;
     }
 
     // Closes the browser as its menu would, so that it ends its helper
     // processes itself; the profile goes once they are gone.
     async close() {
-        await this.send('Browser.close').catch(() => this.child.kill());
-        await this.exited;
+        if (this.child.exitCode === null && this.child.signalCode === null) {
+            await this.send('Browser.close').catch(() => this.child.kill());
+            await this.exited;
+        }
         rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
     }
 }

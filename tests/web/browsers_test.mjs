@@ -1,0 +1,162 @@
+// Both browsers' drivers on the real page, through the one interface the
+// page's tests use: the page opens focused, keys, the arrows and a click
+// draw their curves pixel-exact against the program's --render, a
+// download is the program's file, device pixels at a ratio of 2 are exact
+// 2 x 2 blocks, pages asking for French get it, the console stays clean,
+// and closing leaves no process. Exits 77 (skipped) when the site, a
+// browser or the npm packages are missing.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
+if (!existsSync(join(here, 'node_modules/ws'))) {
+    console.log(`tst_web_browsers skipped: no ws: npm ci --prefix ${here}`);
+    process.exit(77);
+}
+const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { pictureComparer, surfaceShot } = await import('./pictures.mjs');
+const { serve } = await import('../../web/serve.mjs');
+for (const why of [
+    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
+    ...Object.keys(kBrowsers).map((name) => missing(name)),
+]) {
+    if (why) {
+        console.log(`tst_web_browsers skipped: ${why}`);
+        process.exit(77);
+    }
+}
+
+const english = { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } };
+const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'], english);
+const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-browsers-'));
+function nativeSvg(name) {
+    const path = join(scratch, `${name}.svg`);
+    execFileSync(options.sinuvel, ['--render', name, '--output', path], english);
+    return readFileSync(path);
+}
+
+// The processes that a process started, and those that they started, from
+// the kernel's table.
+function descendants(pid) {
+    const parents = new Map();
+    for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
+        try {
+            parents.set(Number(entry), Number(readFileSync(`/proc/${entry}/stat`, 'utf8').replace(/^.*\) /s, '').split(' ')[1]));
+        } catch {
+            // Ended meanwhile.
+        }
+    }
+    const found = [pid];
+    for (let i = 0; i < found.length; ++i)
+        for (const [child, parent] of parents)
+            if (parent === found[i])
+                found.push(child);
+    return found.slice(1);
+}
+
+// Whether a process still runs: an ended one may stay a zombie, for a
+// parent that never reaps it.
+function running(pid) {
+    try {
+        return readFileSync(`/proc/${pid}/stat`, 'utf8').replace(/^.*\) /s, '')[0] !== 'Z';
+    } catch {
+        return false;
+    }
+}
+
+let server;
+before(async () => { server = await serve(options.site, '/sub/path/'); });
+after(async () => {
+    await server?.close();
+    rmSync(scratch, { recursive: true, force: true });
+});
+
+for (const name of Object.keys(kBrowsers)) {
+    describe(name, () => {
+        let browser;
+        let page;
+        let pictures;
+        const status = () => page.evaluate(`document.getElementById('status').textContent`);
+        async function open(ratio, target = browser) {
+            const opened = await target.newPage({ view: { width: 760, height: 900, ratio } });
+            await opened.goto(server.url);
+            await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+            return opened;
+        }
+
+        before(async () => {
+            browser = await launch(name);
+            pictures = await pictureComparer(browser);
+            page = await open(1);
+        });
+        after(() => browser?.close());
+
+        test('opens with the surface focused, an image named by its curve', async () => {
+            console.log(`# ${browser.version}`);
+            assert.equal(await page.evaluate(`document.activeElement.id`), 'surface');
+            assert.equal(await page.evaluate(`document.hasFocus()`), true);
+            assert.equal(await status(), 'Polar curve 2');
+            assert.deepEqual([await page.accessible('image', 'Polar curve 2'),
+                await page.accessible('button', 'Equations carthésiennes 1'), await page.accessible('status')], [1, 1, 1]);
+        });
+
+        test('keys, arrows and a click draw their curves pixel-exact', async () => {
+            for (const [act, title, curve] of [
+                [() => page.press('F1'), 'Parametric curve 1', 'parametrique-1'],
+                [() => page.press('F3', { shift: true }), 'Polar curve 3', 'polaire-3'],
+                [() => page.press('ArrowRight'), 'Polar curve 4', 'polaire-4'],
+                [() => page.press('ArrowLeft'), 'Polar curve 3', 'polaire-3'],
+                [() => page.click('#panel button:nth-of-type(2)'), 'Parametric curve 2', 'parametrique-2'],
+            ]) {
+                await act();
+                assert.equal(await status(), title);
+                assert.equal(await pictures.differing(await surfaceShot(page), nativePng(curve)), 0, curve);
+            }
+        });
+
+        test('a download is the program\'s file', async () => {
+            const svg = await page.download(() => page.click('[data-command="downloadSvg"]'));
+            assert.equal(svg.name, 'sinuvel-parametrique-2.svg');
+            assert.ok(svg.bytes.equals(nativeSvg('parametrique-2')));
+        });
+
+        test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
+            const sharp = await open(2);
+            assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
+            assert.equal(await pictures.differing(await surfaceShot(sharp), nativePng('polaire-2'), 2), 0);
+            assert.deepEqual(sharp.errors, []);
+            await sharp.close();
+        });
+
+        test('a page asking for French is in French', async () => {
+            const french = await launch(name, { languages: 'fr-FR,fr' });
+            try {
+                const opened = await open(1, french);
+                assert.equal(await opened.evaluate(`document.documentElement.lang`), 'fr-FR');
+                assert.equal(await opened.evaluate(`document.getElementById('status').textContent`), 'Courbe polaire 2');
+                assert.deepEqual(opened.errors, []);
+            } finally {
+                await french.close();
+            }
+        });
+
+        test('no error on the console', () => {
+            assert.deepEqual(page.errors, []);
+        });
+
+        test('closing leaves no process', async () => {
+            const processes = [browser.child.pid, ...descendants(browser.child.pid)];
+            assert.ok(processes.length > 1, 'the browser\'s own processes');
+            await browser.close();
+            browser = undefined;
+            assert.deepEqual(processes.filter(running), []);
+        });
+    });
+}

@@ -1,0 +1,293 @@
+// Debian's Firefox ESR, driven over WebDriver BiDi: the browser listens on
+// a WebSocket (--remote-debugging-port=0 picks a free port and prints its
+// address on standard error), the ws package speaks it. Pages offer what
+// chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
+// setView, download, accessible, the console's errors, close.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
+import WebSocket from 'ws';
+
+// WebDriver's code points for the keys the page knows; a letter is itself.
+const kKeys = {
+    ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Escape: '\uE00C',
+    Enter: '\uE007', Tab: '\uE004', ' ': '\uE00D', Shift: '\uE008', Control: '\uE009',
+    ...Object.fromEntries(Array.from({ length: 12 }, (unused, i) => [`F${i + 1}`, String.fromCharCode(0xE031 + i)])),
+};
+
+// The profile's settings: a browser that starts quietly, asks nothing and
+// reaches no network of its own. The remote agent adds its own set of such
+// settings at start.
+const kPreferences = {
+    'browser.shell.checkDefaultBrowser': false,
+    'browser.startup.homepage_override.mstone': 'ignore',
+    'browser.aboutwelcome.enabled': false,
+    'datareporting.policy.dataSubmissionEnabled': false,
+    'app.update.disabledForTesting': true,
+    'services.settings.server': 'data:,',
+};
+
+// A JavaScript value from WebDriver BiDi's description of it; a function,
+// a node or a window has none, as in a JSON copy.
+function valueOf(remote) {
+    switch (remote.type) {
+    case 'undefined': return undefined;
+    case 'null': return null;
+    case 'string': case 'boolean': return remote.value;
+    case 'number': return typeof remote.value === 'number' ? remote.value : Number(remote.value);
+    case 'bigint': return BigInt(remote.value);
+    case 'array': case 'set': return remote.value.map(valueOf);
+    case 'object': case 'map':
+        return Object.fromEntries(remote.value.map(([key, value]) =>
+            [typeof key === 'string' ? key : valueOf(key), valueOf(value)]));
+    case 'date': case 'regexp': return remote.value;
+    default: return undefined;
+    }
+}
+
+class Page {
+    constructor(browser, context, userContext) {
+        this.browser = browser;
+        this.context = context;
+        this.userContext = userContext;
+        this.errors = [];
+    }
+
+    send(method, params = {}) {
+        return this.browser.send(method, params);
+    }
+
+    on(method, run) {
+        return this.browser.on(method, (params) => {
+            if ((params.context ?? params.source?.context) === this.context)
+                run(params);
+        });
+    }
+
+    // The value of a JavaScript expression in the page, awaited.
+    async evaluate(expression) {
+        const result = await this.send('script.evaluate', {
+            expression, target: { context: this.context }, awaitPromise: true, resultOwnership: 'none',
+            serializationOptions: { maxObjectDepth: null },
+        });
+        if (result.type === 'exception')
+            throw new Error(`${expression}: ${result.exceptionDetails.text}`);
+        return valueOf(result.result);
+    }
+
+    // Loads the address and waits for its load event.
+    async goto(url) {
+        await this.send('browsingContext.navigate', { context: this.context, url, wait: 'complete' });
+    }
+
+    async reload() {
+        await this.send('browsingContext.reload', { context: this.context, wait: 'complete' });
+    }
+
+    // Resolves once the expression is true in the page, polled at each
+    // animation frame; fails after `seconds`, naming it.
+    waitFor(expression, seconds = 20) {
+        return this.evaluate(`new Promise((resolve, reject) => {
+            const end = performance.now() + ${seconds * 1000};
+            const poll = () => (${expression}) ? resolve(true)
+                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
+                : requestAnimationFrame(poll);
+            poll(); })`);
+    }
+
+    // Runs before any script of each document the page loads from now on.
+    async addInitScript(source) {
+        await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
+    }
+
+    // The view's size in CSS pixels and its device pixel ratio.
+    async setView({ width, height, ratio = 1 }) {
+        await this.send('browsingContext.setViewport',
+            { context: this.context, viewport: { width, height }, devicePixelRatio: ratio });
+    }
+
+    // A key pressed and released, with Shift or Ctrl held around it.
+    async press(key, { shift = false, control = false } = {}) {
+        const held = [...(shift ? [kKeys.Shift] : []), ...(control ? [kKeys.Control] : [])];
+        const value = kKeys[key] ?? key;
+        const actions = [...held.map((k) => ({ type: 'keyDown', value: k })), { type: 'keyDown', value },
+            { type: 'keyUp', value }, ...held.reverse().map((k) => ({ type: 'keyUp', value: k }))];
+        await this.send('input.performActions', { context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }] });
+    }
+
+    // A left click at the centre of the element the selector finds.
+    async click(selector) {
+        const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
+            .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        await this.send('input.performActions', { context: this.context, actions: [{
+            type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
+                { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+                { type: 'pointerDown', button: 0 }, { type: 'pointerUp', button: 0 }],
+        }] });
+    }
+
+    // A PNG of the view's rectangle in CSS pixels, in device pixels.
+    async screenshot({ x, y, width, height }) {
+        const { data } = await this.send('browsingContext.captureScreenshot', {
+            context: this.context, origin: 'viewport', format: { type: 'image/png' },
+            clip: { type: 'box', x, y, width, height },
+        });
+        return Buffer.from(data, 'base64');
+    }
+
+    // How many of the page's accessible objects have the role ("image",
+    // "button", "status") and, if given, the name.
+    async accessible(role, name) {
+        const { nodes } = await this.send('browsingContext.locateNodes', { context: this.context,
+            locator: { type: 'accessibility', value: { role, ...(name === undefined ? {} : { name }) } } });
+        return nodes.length;
+    }
+
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
+        await this.send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder },
+            ...(this.userContext ? { userContexts: [this.userContext] } : {}) });
+        const done = new Promise((resolve, reject) => {
+            const off = this.on('browsingContext.downloadEnd', (end) => {
+                off();
+                if (end.status === 'complete')
+                    resolve(end.filepath);
+                else
+                    reject(new Error(`download ${end.status}: ${end.url}`));
+            });
+        });
+        await run();
+        const path = await done;
+        return { name: basename(path), bytes: readFileSync(path) };
+    }
+
+    async close() {
+        await this.send('browsingContext.close', { context: this.context });
+        if (this.userContext)
+            await this.send('browser.removeUserContext', { userContext: this.userContext });
+    }
+}
+
+export class Firefox {
+    // Headless unless asked otherwise (a screen reader needs a window);
+    // `languages` are those its pages ask for, "fr-FR,fr" say.
+    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
+        const profile = mkdtempSync(join(tmpdir(), 'sinuvel-firefox-'));
+        const preferences = { ...kPreferences, ...(languages ? { 'intl.accept_languages': languages } : {}) };
+        writeFileSync(join(profile, 'user.js'),
+            Object.entries(preferences).map(([name, value]) =>
+                `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
+        const flags = [...(headless ? ['--headless'] : []), '--no-remote', '--new-instance', '--profile', profile,
+            '--remote-debugging-port=0', ...extraFlags, 'about:blank'];
+        const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe'] });
+        const browser = new Firefox(child, profile);
+        try {
+            await browser.connect();
+        } catch (error) {
+            await browser.close();
+            throw error;
+        }
+        return browser;
+    }
+
+    constructor(child, profile) {
+        this.child = child;
+        this.profile = profile;
+        this.next = 1;
+        this.pending = new Map();
+        this.handlers = [];
+        this.stderr = '';
+        this.exited = new Promise((resolve) => child.on('exit', resolve));
+        this.address = new Promise((resolve, reject) => {
+            child.stderr.on('data', (chunk) => {
+                this.stderr += chunk;
+                const found = this.stderr.match(/WebDriver BiDi listening on (ws:\/\/\S+)/);
+                if (found)
+                    resolve(found[1]);
+            });
+            this.exited.then(() => reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`)));
+        });
+        this.exited.then(() => {
+            for (const { reject } of this.pending.values())
+                reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`));
+        });
+    }
+
+    async connect() {
+        this.socket = new WebSocket(`${await this.address}/session`, { perMessageDeflate: false });
+        await new Promise((resolve, reject) => {
+            this.socket.once('open', resolve);
+            this.socket.once('error', reject);
+        });
+        this.socket.on('message', (data) => this.receive(JSON.parse(data.toString('utf8'))));
+        const { capabilities } = await this.send('session.new', { capabilities: {} });
+        this.version = `${capabilities.browserName} ${capabilities.browserVersion}`;
+        this.pages = new Map();
+        this.on('log.entryAdded', (entry) => {
+            const where = entry.stackTrace?.callFrames?.[0]?.url;
+            if (entry.level === 'error')
+                this.pages.get(entry.source.context)?.errors.push(where ? `${entry.text} ${where}` : entry.text);
+        });
+        await this.send('session.subscribe', { events: ['log.entryAdded', 'browsingContext.downloadEnd'] });
+    }
+
+    receive(message) {
+        if (message.id !== undefined) {
+            const call = this.pending.get(message.id);
+            this.pending.delete(message.id);
+            if (message.type === 'error')
+                call.reject(new Error(`${call.method}: ${message.error}: ${message.message}`));
+            else
+                call.resolve(message.result);
+            return;
+        }
+        for (const handler of this.handlers)
+            if (handler.method === message.method)
+                handler.run(message.params);
+    }
+
+    send(method, params = {}) {
+        const id = this.next++;
+        return new Promise((resolve, reject) => {
+            this.pending.set(id, { method, resolve, reject });
+            this.socket.send(JSON.stringify({ id, method, params }));
+        });
+    }
+
+    on(method, run) {
+        const handler = { method, run };
+        this.handlers.push(handler);
+        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+    }
+
+    // A new window, in a context of its own (its own storage, caches and
+    // service workers, as in a private window) or in the profile's, brought
+    // to the front so that it has the focus; in a view of that size.
+    async newPage({ ownContext = true, view } = {}) {
+        const { userContext } = ownContext ? await this.send('browser.createUserContext') : {};
+        const { context } = await this.send('browsingContext.create',
+            { type: 'window', ...(userContext ? { userContext } : {}) });
+        const page = new Page(this, context, userContext);
+        this.pages.set(context, page);
+        await this.send('browsingContext.activate', { context });
+        if (view)
+            await page.setView(view);
+        return page;
+    }
+
+    // Ends the browser as its menu would, so that it ends its content
+    // processes itself; the profile goes once they are gone.
+    async close() {
+        if (this.child.exitCode === null && this.child.signalCode === null) {
+            const closed = this.socket?.readyState === WebSocket.OPEN
+                && await this.send('browser.close').then(() => true, () => false);
+            if (!closed)
+                this.child.kill();
+            await this.exited;
+        }
+        this.socket?.terminate();
+        rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+    }
+}

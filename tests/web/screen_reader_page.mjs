@@ -1,0 +1,30 @@
+// The page in a browser with a window, for the screen reader of the
+// display's desktop to read: serves the site on
+// 127.0.0.1, opens it, says "ready BROWSER VERSION" once the page has
+// drawn, and closes the browser, leaving no process, when its standard
+// input ends or it is asked to stop.
+//
+// Usage: node screen_reader_page.mjs --browser chromium|firefox --site FOLDER
+import { parseArgs } from 'node:util';
+
+import { launch, missing } from './browsers.mjs';
+import { serve } from '../../web/serve.mjs';
+
+const { values: options } = parseArgs({ options: { browser: { type: 'string' }, site: { type: 'string' } } });
+const why = missing(options.browser);
+if (why) {
+    console.log(`missing ${why}`);
+    process.exit(77);
+}
+const server = await serve(options.site, '/');
+const browser = await launch(options.browser, { window: true });
+let closing;
+const close = () => closing ??= browser.close().then(() => server.close()).then(() => process.exit(0));
+process.on('SIGTERM', close);
+process.stdin.on('end', close).resume();
+
+// In the profile itself, as a user opens a page.
+const page = await browser.newPage({ ownContext: false });
+await page.goto(server.url);
+await page.waitFor('document.documentElement.dataset.ready !== undefined');
+console.log(`ready ${browser.version}`);
