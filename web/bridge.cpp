@@ -5,12 +5,15 @@
 // a View, valid until the next call of the same function.
 #include "catalogue.h"
 #include "commands.h"
+#include "describe.h"
+#include "explore.h"
 #include "panel.h"
 #include "raster.h"
 #include "sound.h"
 #include "svg.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <span>
 #include <string>
@@ -35,6 +38,24 @@ const curves::Curve& At(int index)
 const curves::Command& Command(int index)
 {
     return curves::kCommands[std::size_t(index) % curves::kCommandCount];
+}
+
+// The page's translation of an English source text of a context, from its
+// Module.translate(context, source).
+EM_JS(char*, PageTranslated, (const char* context, const char* source), {
+    const translated = Module.translate(UTF8ToString(context), UTF8ToString(source));
+    const size = lengthBytesUTF8(translated) + 1;
+    const pointer = _malloc(size);
+    stringToUTF8(translated, pointer, size);
+    return pointer;
+});
+
+std::string PageTranslation(const char* context, const char* source)
+{
+    char* translated = PageTranslated(context, source);
+    std::string text(translated);
+    std::free(translated);
+    return text;
 }
 
 // Key k of command i (wrapping, as indices do here).
@@ -170,11 +191,24 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_rgba()
 }
 
 // The surface's SVG document with that title (UTF-8).
-EMSCRIPTEN_KEEPALIVE const View* sinuvel_svg(const char* title)
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_svg(const char* title, const char* description)
 {
     static std::string kept;
     static View view;
-    return Viewed(kept, view, curves::SvgDocument(Surface(), title));
+    return Viewed(kept, view, curves::SvgDocument(Surface(), title, description));
+}
+
+// Curve i's long description in the page's language: its title as the page
+// gives it, the texts as the page's `translate` translates them, numbers
+// with that decimal point and minus sign.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_long_description(int i, const char* title, const char* decimalPoint,
+                                                          const char* minus)
+{
+    static std::string kept;
+    static View view;
+    const curves::Words words{[](const char* source) { return PageTranslation("describe", source); },
+                              {decimalPoint, minus}};
+    return Viewed(kept, view, curves::LongSentence(title, curves::Describe(At(i)), words));
 }
 
 // Curve i's sound as a WAV file: of the pixels plotted before a fault, where

@@ -22,6 +22,20 @@ export async function load(compiled) {
         return new Type(wasm.HEAPU8.buffer, data, size / Type.BYTES_PER_ELEMENT);
     };
     const count = (name) => wasm[`_sinuvel_${name}_count`]();
+    // Runs `use` with the strings as UTF-8 in the WebAssembly memory.
+    const withStrings = (strings, use) => {
+        const pointers = strings.map((string) => {
+            const size = wasm.lengthBytesUTF8(string) + 1;
+            const pointer = wasm._malloc(size);
+            wasm.stringToUTF8(string, pointer, size);
+            return pointer;
+        });
+        try {
+            return use(pointers);
+        } finally {
+            pointers.forEach((pointer) => wasm._free(pointer));
+        }
+    };
 
     const curves = Array.from({ length: count('curve') }, (unused, i) => ({
         index: i,
@@ -62,13 +76,15 @@ export async function load(compiled) {
         },
         // The surface's RGBA pixels, valid until the next drawing.
         rgba: () => view(wasm._sinuvel_rgba(), Uint8ClampedArray),
-        svg: (title) => {
-            const size = wasm.lengthBytesUTF8(title) + 1;
-            const pointer = wasm._malloc(size);
-            wasm.stringToUTF8(title, pointer, size);
-            const file = view(wasm._sinuvel_svg(pointer), Uint8Array).slice();
-            wasm._free(pointer);
-            return file;
+        // The surface's SVG file, with its title and description.
+        svg: (title, description) => withStrings([title, description],
+            (pointers) => view(wasm._sinuvel_svg(...pointers), Uint8Array).slice()),
+        // The curve's long description, in the words and numbers of
+        // `spoken` (texts.mjs's language).
+        describe: (curve, title, spoken) => {
+            wasm.translate = spoken.tr;
+            return withStrings([title, spoken.decimalPoint, spoken.minus],
+                (pointers) => new TextDecoder().decode(view(wasm._sinuvel_long_description(curve.index, ...pointers), Uint8Array)));
         },
         wav: (curve) => view(wasm._sinuvel_wav(curve.index), Uint8Array).slice(),
         // The curve's sound: its frames a second and each channel's samples.

@@ -7,7 +7,7 @@ export function downloads({ surface, library, language, announce, complain, prin
     const { say } = language;
     const kFiles = {
         png: () => surface.png(),
-        svg: (curve) => new Blob([library.svg(curve.title)], { type: 'image/svg+xml' }),
+        svg: (curve) => new Blob([library.svg(curve.title, curve.description())], { type: 'image/svg+xml' }),
         wav: (curve) => new Blob([library.wav(curve)], { type: 'audio/wav' }),
     };
     // The files still being made: a second ask for one is ignored.
@@ -46,7 +46,7 @@ export function downloads({ surface, library, language, announce, complain, prin
     // What is printed: the picture as its SVG runs, exact at 18.5 cm, with
     // its caption.
     function preparePrint(curve) {
-        printed.innerHTML = new TextDecoder().decode(library.svg(curve.title)).replace(/^<\?xml[^>]*\?>/, '');
+        printed.innerHTML = new TextDecoder().decode(library.svg(curve.title, curve.description())).replace(/^<\?xml[^>]*\?>/, '');
         const caption = document.createElement('figcaption');
         caption.textContent = curve.text;
         printed.append(caption);

@@ -24,11 +24,14 @@ export async function start(compiled, translations) {
 
     const curves = library.curves.map((curve) => {
         const title = arg(tr('curves', curve.titleFormat), number(curve.number));
+        let described = null;
         return {
             ...curve,
             title,
             text: arg(tr('curves', library.textFormat), title, tr('curves', curve.equation), curve.parameter,
                 number(curve.first), number(curve.lastInPi), number(curve.step)),
+            // Computed when first asked for: its sweep is read again.
+            description: () => (described ??= library.describe(curve, title, spoken)),
         };
     });
     const announce = (words) => { element('status').textContent = words; };

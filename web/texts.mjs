@@ -54,9 +54,12 @@ export function language(translations) {
     const dictionary = translations[chosen.code] || {};
     const tr = (context, source) => (dictionary[context] && dictionary[context][source]) || source;
     const numbers = new Intl.NumberFormat(chosen.tag, { maximumSignificantDigits: 6 });
+    const part = (value, type) => numbers.formatToParts(value).find((p) => p.type === type).value;
     return {
         tag: chosen.tag,
         tr,
+        decimalPoint: part(1.5, 'decimal'),
+        minus: part(-1, 'minusSign'),
         say: (text) => tr(text.context, text.source),
         number: (value) => numbers.format(value),
     };
