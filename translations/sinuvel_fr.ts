@@ -143,6 +143,10 @@
         <source>%1 is not a %2 file&apos;s name; --format is for a name without an extension</source>
         <translation>%1 n’est pas un nom de fichier %2 ; --format est pour un nom sans extension</translation>
     </message>
+    <message>
+        <source>list the landmarks of the curve %1, one a line, tab-separated</source>
+        <translation>liste les repères de la courbe %1, un par ligne, séparés par des tabulations</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
