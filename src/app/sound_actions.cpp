@@ -15,6 +15,8 @@ SoundActions::SoundActions(QWidget* window, QWidget* surface, ShownCurve shown)
 {
     using Kind = curves::Command::Kind;
     play_ = AddCommandAction(window, curves::CommandOf(Kind::PlaySound), [this] { PlayOrStop(); });
+    // A held key toggles once, not on each of its repeats.
+    play_->setAutoRepeat(false);
     surface->addAction(play_);
     AddCommandAction(window, curves::CommandOf(Kind::StopSound), [this] { Stop(); });
 }
