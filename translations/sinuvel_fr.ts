@@ -270,6 +270,22 @@
     </message>
 </context>
 <context>
+    <name>app::Explorer</name>
+    <message>
+        <source>Explore the curve</source>
+        <translation>Explorer la courbe</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A curve&apos;s title, then what is said of the cursor on its first sample.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Exploring ended</source>
+        <translation>Fin de l’exploration</translation>
+    </message>
+</context>
+<context>
     <name>app::PictureActions</name>
     <message>
         <source>Picture copied</source>

@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "announcer.h"
 #include "dispatch.h"
+#include "explorer.h"
 #include "command_actions.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
@@ -102,7 +103,7 @@ void TWdMain::RunCommand(int entry)
     if (entry < kExitEntry) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
         ShowCurveTexts();
-        announcer_->Say(qtlayer::Title(Shown()));
+        announcer_->Say(explorer_->Drawn(qtlayer::Title(Shown())));
     }
 }
 
@@ -151,6 +152,8 @@ void TWdMain::SetUpActions()
     connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
     sounds_ = new app::SoundActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     connect(sounds_, &app::SoundActions::announce, announcer_, &app::Announcer::Say);
+    explorer_ = new app::Explorer(Img1, *sounds_, [this]() -> const curves::Curve& { return Shown(); });
+    connect(explorer_, &app::Explorer::announce, announcer_, &app::Announcer::Say);
 }
 
 void TWdMain::showEvent(QShowEvent* event)
