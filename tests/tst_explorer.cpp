@@ -4,7 +4,9 @@
 // ends it; the ring is drawn over the picture, never into it. With no sound
 // server, so that no tone reaches the machine's.
 #include "announcer.h"
+#include "contrast.h"
 #include "explorer.h"
+#include "raster.h"
 #include "plot_image.h"
 #include "scoped_environment.h"
 #include "sound_actions.h"
@@ -135,6 +137,8 @@ private slots:
         QVERIFY2(red > 30, qPrintable(QString::number(red)));
         QTest::keyClick(window_->Img1, Qt::Key_Escape);
         QCOMPARE(window_->Img1->grab().toImage().convertToFormat(Picture().format()), Picture());
+        // Seen by a teacher beside the pupil: at least 3:1 against cream.
+        QVERIFY(qtlayer::contrast::Ratio(app::PlotImage::kRingRgb, curves::kCreamRgb) >= 3);
     }
 };
 
