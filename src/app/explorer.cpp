@@ -64,6 +64,13 @@ Explorer::Explorer(PlotImage* surface, SoundActions& sounds, ShownCurve shown)
     explore_->setShortcut(QKeySequence(Qt::Key_Return));
     explore_->setShortcutContext(Qt::WidgetShortcut);
     connect(explore_, &QAction::triggered, this, &Explorer::Start);
+    // Said after the cursor's text rather than in its place.
+    connect(&sounds_, &SoundActions::toneFailed, this, [this](const QString& message) {
+        QString said = said_;
+        if (said.endsWith(u'.'))
+            said.chop(1);
+        Say(tr("%1. %2").arg(said, message));
+    });
     surface->addAction(explore_);
     surface->installEventFilter(this);
 }
@@ -78,15 +85,17 @@ std::size_t Explorer::Cursor() const
 void Explorer::Start()
 {
     if (Begin())
-        emit announce(QString::fromStdString(model_->Said(qtlayer::ExploreWords())));
+        Say(QString::fromStdString(model_->Said(qtlayer::ExploreWords())));
 }
 
 QString Explorer::Drawn(const QString& title)
 {
     if (!model_ || !Begin())
         return title;
-    //: A curve's title, then what is said of the cursor on its first sample.
-    return tr("%1. %2").arg(title, QString::fromStdString(model_->Said(qtlayer::ExploreWords())));
+    //: A curve's title, then what is said of the cursor on its first sample;
+    //: or what was said, then why no tone is heard.
+    said_ = tr("%1. %2").arg(title, QString::fromStdString(model_->Said(qtlayer::ExploreWords())));
+    return said_;
 }
 
 bool Explorer::Begin()
@@ -148,7 +157,7 @@ void Explorer::Apply(Move move)
     entered_ = -1;
     if (move != Move::Repeat)
         ShowCursor();
-    emit announce(text);
+    Say(text);
 }
 
 void Explorer::PlayOrStop()
@@ -159,7 +168,7 @@ void Explorer::PlayOrStop()
         entered_ = -1;
         const QString text = QString::fromStdString(model_->StopAt(reached, qtlayer::ExploreWords()));
         ShowCursor();
-        emit announce(text);
+        Say(text);
         return;
     }
     entered_ = model_->SoundFrame();
@@ -174,7 +183,13 @@ void Explorer::End()
     entered_ = -1;
     surface_->SetRing(std::nullopt);
     if (was)
-        emit announce(tr("Exploring ended"));
+        Say(tr("Exploring ended"));
+}
+
+void Explorer::Say(const QString& text)
+{
+    said_ = text;
+    emit announce(text);
 }
 
 void Explorer::ShowCursor()

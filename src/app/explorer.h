@@ -66,6 +66,7 @@ private:
     void End();
     // The ring and the tone of the cursor's sample.
     void ShowCursor();
+    void Say(const QString& text);
 
     PlotImage* surface_;
     SoundActions& sounds_;
@@ -73,6 +74,7 @@ private:
     QAction* explore_;
     std::unique_ptr<curves::Explorer> model_;
     std::int64_t entered_ = -1; // the frame the sound was entered at, while it plays
+    QString said_;              // the last text said
 };
 
 } // namespace app

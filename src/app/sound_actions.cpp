@@ -80,11 +80,12 @@ QString SoundActions::Described(const QString& description) const
 void SoundActions::Failed(const QString& reason)
 {
     const QString message = tr("The sound cannot be played: %1.").arg(reason);
-    // A tone is heard at every move of a cursor: its failure is said once,
-    // without a dialog that would take the keys from the cursor.
+    // A tone is heard at every move of a cursor: its failure is told once,
+    // with what the cursor said, and without a dialog that would take the
+    // keys from the cursor.
     if (toneLast_) {
         if (!std::exchange(tonesOff_, true))
-            emit announce(message);
+            emit toneFailed(message);
         return;
     }
     emit announce(message);

@@ -39,8 +39,9 @@ public:
     bool IsPlaying() const;
 
     // Plays these samples instead, on the same player: part of a curve's
-    // sound, or a tone. A tone that cannot be played is announced once,
-    // with no dialog, and no tone is tried again until the next sound.
+    // sound, or a tone. A tone that cannot be played is told once, by
+    // toneFailed rather than a dialog, and no tone is tried again until the
+    // next sound.
     void PlaySound(std::vector<std::int16_t> samples);
     void PlayTone(std::vector<std::int16_t> samples);
     // The frames heard of what plays, or of what played last.
@@ -52,6 +53,8 @@ public:
 signals:
     // What a screen reader is to be told: that no sound can be played.
     void announce(const QString& text);
+    // That a tone could not be played, and why.
+    void toneFailed(const QString& message);
 
 private:
     void Failed(const QString& reason);
