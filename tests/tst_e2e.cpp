@@ -7,6 +7,7 @@
 #include "placement.h"
 #include "pictures.h"
 #include "sound.h"
+#include "explore.h"
 #include "sound_session.h"
 #include "x_session.h"
 
@@ -117,6 +118,17 @@ std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, qsizety
         track.push_back(48000.0 / (best + (bend < 0 ? (before - after) / (2 * bend) : 0)));
     }
     return track;
+}
+
+// The first frame from which `heard` holds `made`'s frames 960 to 1960 (past
+// any fade-in), each within 1, searched from frame `from` on; -1 if none.
+qsizetype Find(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& made, qsizetype from)
+{
+    const auto near = [](std::int16_t a, std::int16_t b) { return std::abs(int(a) - int(b)) <= 1; };
+    for (qsizetype at = std::max<qsizetype>(from, 0); 2 * at + 3920 <= qsizetype(heard.size()); ++at)
+        if (std::equal(made.begin() + 1920, made.begin() + 3920, heard.begin() + 2 * at + 1920, near))
+            return at;
+    return -1;
 }
 
 } // namespace
@@ -483,6 +495,46 @@ private slots:
         QVERIFY(tail > 100);
         QVERIFY2(std::abs(loudness(heard, start + curves::kSoundFrames - 4800) / tail - 1) < 0.02,
                  qPrintable(QString::number(loudness(heard, start + curves::kSoundFrames - 4800))));
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
+    // Exploring is heard: Enter's first sample as 150 ms of its tone, by the
+    // sound's rule, and the tone of each move; Space then plays the curve's
+    // sound from the cursor's sample on.
+    void exploringIsHeard()
+    {
+        OpenWithSound();
+        if (QTest::currentTestFailed())
+            return;
+        const curves::Curve& curve = *curves::FindByName("polaire-2");
+        const curves::Explorer explorer(curve);
+        const std::vector<std::int16_t> first = curves::ToneOf(explorer.Samples()[0].pixel);
+        Keys({"Return"});
+        std::vector<std::int16_t> heard;
+        QVERIFY2(WaitFor([&] {
+            heard = recorder_->Samples();
+            const Span span = Heard(heard);
+            return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
+        }, 10000), "no tone was heard");
+        const qsizetype start = Find(heard, first, Heard(heard).first - 480);
+        QVERIFY2(start >= 0, "the first sample's tone is not in the recording");
+        // All of it, and nothing after it.
+        QCOMPARE(Heard(heard).last - start, Heard(first).last);
+        // Shift+→ moves 1257 samples on, Space plays from there.
+        Keys({"shift+Right"});
+        const qsizetype moved = recorder_->Frames();
+        Keys({"space"});
+        const std::int64_t entered = (std::int64_t(curves::kSoundFrames) * 1257 + 12566) / 12567;
+        const std::vector<std::int16_t> rest =
+            curves::SoundFrom(curves::SoundOf(curves::SweepPixels(curve)), entered);
+        QVERIFY2(WaitFor([&] {
+            heard = recorder_->Samples();
+            return qsizetype(heard.size() / 2) > moved + 48000;
+        }, 10000), "nothing more was recorded");
+        QVERIFY2(Find(heard, rest, start + curves::kToneFrames) >= 0, "the sound from the cursor is not in the recording");
+        Keys({"space"});
+        QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         Keys({"ctrl+q"});
         Ended();
     }
