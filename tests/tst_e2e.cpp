@@ -672,12 +672,11 @@ private slots:
                                  "PULSE_CLIENTCONFIG=" + config.fileName()});
         if (QTest::currentTestFailed())
             return;
-        const auto boxes = [&] { return MessageBoxes(); };
         for (int round = 0; round < 2; ++round) {
             Keys({"space"});
-            QVERIFY(WaitFor([&] { return boxes() == 1; }, 10000));
+            QVERIFY(WaitFor([&] { return MessageBoxes() == 1; }, 10000));
             Keys({"Return"});
-            QVERIFY(WaitFor([&] { return boxes() == 0; }));
+            QVERIFY(WaitFor([&] { return MessageBoxes() == 0; }));
             Keys({"F4"});
             QVERIFY(Shows(ExpectedForButton(3)));
         }
