@@ -57,17 +57,18 @@ int main(int argc, char** argv)
     curves::Explorer explorer(largest);
     const curves::Words words{[](const char* source) { return std::string(source); }, {}};
     std::vector<double> moves, spaces;
-    // Read after the runs, so that none of their work can be left out.
-    volatile std::size_t kept = 0;
+    std::size_t kept = 0;
     for (int run = 0; run < runs; ++run) {
         moves.push_back(Milliseconds([&] {
             kept += explorer.Apply(curves::Move::Forward, words).size();
             kept += curves::ToneOf(explorer.Current().pixel).size();
         }));
         spaces.push_back(Milliseconds([&] {
-            kept += curves::SoundFrom(curves::SoundOf(curves::SweepPixels(largest)), explorer.SoundFrame()).size();
+            kept += explorer.SoundFromCursor().size();
         }));
     }
+    // Kept past the runs, so that none of their work can be left out.
+    [[maybe_unused]] volatile const std::size_t sink = kept;
     std::printf("%s: a move to its text and tone %.3f ms, Space to its samples %.2f ms (a frame: 16.7 ms)\n",
                 worstName, bench::Median(moves), bench::Median(spaces));
 }

@@ -409,6 +409,10 @@ private slots:
                 QVERIFY(std::abs(rest[i]) <= std::abs(was));
         }
         QVERIFY(SoundFrom(sound, kSoundFrames).empty());
+        // Space from the cursor: the same, entered at the cursor's sample.
+        Explorer explorer(Named(QStringLiteral("polaire-2")));
+        explorer.Apply(Move::ForwardMore, English());
+        QCOMPARE(explorer.SoundFromCursor(), SoundFrom(sound, explorer.SoundFrame()));
     }
 
     // 150 ms of one sample: its pitch from its row, its place from its

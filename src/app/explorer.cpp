@@ -172,7 +172,7 @@ void Explorer::PlayOrStop()
         return;
     }
     entered_ = model_->SoundFrame();
-    sounds_.PlaySound(curves::SoundFrom(curves::SoundOf(curves::SweepPixels(model_->CurveExplored())), entered_));
+    sounds_.PlaySound(model_->SoundFromCursor());
 }
 
 void Explorer::End()

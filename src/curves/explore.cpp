@@ -165,6 +165,15 @@ std::int64_t Explorer::SoundFrame() const
     return CeilDiv(kSoundFrames * std::int64_t(index_), std::int64_t(samples_.size()));
 }
 
+std::vector<std::int16_t> Explorer::SoundFromCursor() const
+{
+    std::vector<Pixel> pixels;
+    pixels.reserve(samples_.size());
+    for (const CurveSample& s : samples_)
+        pixels.push_back(s.pixel);
+    return SoundFrom(SoundOf(pixels), SoundFrame());
+}
+
 std::string Explorer::StopAt(std::int64_t frame, const Words& words)
 {
     if (Empty())

@@ -71,6 +71,8 @@ public:
     // The frame of the curve's 6 s sound where the cursor's sample starts to
     // sound, ⌈F · i / N⌉ of F frames.
     std::int64_t SoundFrame() const;
+    // The curve's sound from there on, made from the samples already swept.
+    std::vector<std::int16_t> SoundFromCursor() const;
     // Moves the cursor to the sample sounding at that frame of the 6 s
     // sound, ⌊N · f / F⌋, and returns what is said of it.
     std::string StopAt(std::int64_t frame, const Words& words);
