@@ -1,7 +1,7 @@
 // Exploring the curve in the window: Enter on the picture starts it, the
 // cursor's keys are its own meanwhile (the window's arrows draw nothing),
 // each move is said, a curve's key goes on exploring the new curve, Escape
-// ends it; the ring is drawn over the picture, never into it. With no sound
+// ends it; the ring is drawn over the picture, never into it nor a copy. With no sound
 // server, so that no tone reaches the machine's.
 #include "announcer.h"
 #include "contrast.h"
@@ -13,6 +13,8 @@
 #include "testkit.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,6 +137,10 @@ private slots:
             for (int x = 640; x <= 659; ++x)
                 red += shown.pixelColor(x, y).red() > 150 && shown.pixelColor(x, y).green() < 100;
         QVERIFY2(red > 30, qPrintable(QString::number(red)));
+        // Copied while it is shown, the picture is the curve alone.
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ExpectedPolar(2));
         QTest::keyClick(window_->Img1, Qt::Key_Escape);
         QCOMPARE(window_->Img1->grab().toImage().convertToFormat(Picture().format()), Picture());
         // Seen by a teacher beside the pupil: at least 3:1 against cream.
