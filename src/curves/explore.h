@@ -55,7 +55,6 @@ class Explorer {
 public:
     explicit Explorer(const Curve& curve);
 
-    const Curve& CurveExplored() const { return *curve_; }
     const std::vector<CurveSample>& Samples() const { return samples_; }
     const std::vector<Landmark>& Landmarks() const { return landmarks_; }
     std::size_t Index() const { return index_; }
@@ -65,7 +64,8 @@ public:
     const CurveSample& Current() const { return samples_[index_]; }
     bool OnPicture() const;
 
-    // Moves the cursor as asked and returns what is said of it.
+    // Moves the cursor as asked and returns what is said of it (nothing,
+    // where there is no sample).
     std::string Apply(Move move, const Words& words);
 
     // The frame of the curve's 6 s sound where the cursor's sample starts to
@@ -77,13 +77,13 @@ public:
     // sound, ⌊N · f / F⌋, and returns what is said of it.
     std::string StopAt(std::int64_t frame, const Words& words);
 
-    // The texts of the cursor's point: short, at a move; in full, for Enter;
-    // with its landmark's number, for Page Down and Up.
+    // What is said of the cursor's point at a move.
     std::string Said(const Words& words) const;
-    std::string SaidInFull(const Words& words) const;
-    std::string SaidAsLandmark(std::size_t landmark, const Words& words) const;
 
 private:
+    // In full, for Enter; with its landmark's number, for Page Down and Up.
+    std::string SaidInFull(const Words& words) const;
+    std::string SaidAsLandmark(std::size_t landmark, const Words& words) const;
     std::string Step(std::int64_t by, const Words& words);
     std::string ToLandmark(bool forward, const Words& words);
     std::string Point(const Words& words, bool withXY) const;
