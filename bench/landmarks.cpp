@@ -1,10 +1,12 @@
 // What exploring a curve costs at its first Enter: its sweep's samples and
 // its landmarks, in wall time, the median of several runs for each curve,
-// and the sweep alone beside it.
+// and the sweep alone beside it; then, on the largest curve, a key's move to
+// its text and its tone's samples, and Space to the sound from the cursor.
 //   landmarks [RUNS]
 #include "median.h"
 
 #include "explore.h"
+#include "sound.h"
 
 #include <chrono>
 #include <cstdio>
@@ -50,4 +52,23 @@ int main(int argc, char** argv)
                     bench::Median(sweep));
     }
     std::printf("Slowest: %s, %.2f ms (budget 10 ms)\n", worstName, worst);
+
+    const curves::Curve& largest = *curves::FindByName(worstName);
+    curves::Explorer explorer(largest);
+    const curves::Words words{[](const char* source) { return std::string(source); }, {}};
+    std::vector<double> moves, spaces;
+    std::size_t kept = 0;
+    for (int run = 0; run < runs; ++run) {
+        moves.push_back(Milliseconds([&] {
+            kept += explorer.Apply(curves::Move::Forward, words).size();
+            kept += curves::ToneOf(explorer.Current().pixel).size();
+        }));
+        spaces.push_back(Milliseconds([&] {
+            kept += explorer.SoundFromCursor().size();
+        }));
+    }
+    // Kept past the runs, so that none of their work can be left out.
+    [[maybe_unused]] volatile const std::size_t sink = kept;
+    std::printf("%s: a move to its text and tone %.3f ms, Space to its samples %.2f ms (a frame: 16.7 ms)\n",
+                worstName, bench::Median(moves), bench::Median(spaces));
 }

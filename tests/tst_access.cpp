@@ -264,6 +264,42 @@ private slots:
         QCOMPARE(Picture(), ExpectedPolar(2));
     }
 
+    // A sound server that nobody runs, in `folder`.
+    static void WithoutServer(const QTemporaryDir& folder, ScopedEnvironment& environment)
+    {
+        QFile config(folder.filePath("client.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
+        config.close();
+        environment.Set("PULSE_SERVER", ("unix:" + folder.filePath("nobody")).toLocal8Bit());
+        environment.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+    }
+
+    // A held key, as the keyboard repeats it: an arrow steps on with each
+    // repeat, while Space starts the sound once, its repeats neither
+    // stopping it nor starting another.
+    void heldKeys()
+    {
+        QTemporaryDir folder;
+        ScopedEnvironment environment;
+        WithoutServer(folder, environment);
+        QString said;
+        AnswerNextDialog(QMessageBox::Ok, &said);
+        QWindow* window = window_->windowHandle();
+        const auto hold = [window](Qt::Key key, const QString& text) {
+            QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+            for (int repeat = 0; repeat < 5; ++repeat) {
+                QTest::simulateEvent(window, false, key, Qt::NoModifier, text, true);
+                QTest::simulateEvent(window, true, key, Qt::NoModifier, text, true);
+            }
+            QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
+        };
+        hold(Qt::Key_Right, {});
+        QCOMPARE(int(curves::IndexOf(window_->Shown())), kPolarTwo + 6);
+        hold(Qt::Key_Space, " ");
+        QVERIFY(window_->Sounds().IsPlaying());
+        QTRY_VERIFY(!said.isEmpty());
+    }
+
     // With no sound server, Space says so: one message box, its text
     // announced too; the program goes on, and nothing plays.
     void noSoundServer_data()
@@ -277,12 +313,8 @@ private slots:
     {
         QFETCH(QString, stop);
         QTemporaryDir folder;
-        QFile config(folder.filePath("client.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
-        config.close();
         ScopedEnvironment environment;
-        environment.Set("PULSE_SERVER", ("unix:" + folder.filePath("nobody")).toLocal8Bit());
-        environment.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
+        WithoutServer(folder, environment);
         if (!stop.isEmpty()) {
             // Stopped before the server's answer is read: nothing to say.
             QTest::keyClick(window_.get(), Qt::Key_Space);

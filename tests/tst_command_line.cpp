@@ -2,6 +2,7 @@
 #include "file_limit.h"
 #include "key_sequence.h"
 #include "curve_description.h"
+#include "landmarks.h"
 #include "pictures.h"
 #include "sound.h"
 
@@ -201,6 +202,17 @@ private slots:
         QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << 2
                                        << "sinuvel: unknown option '-platform'; sinuvel --help lists the options\n"
                                        << -1 << 1;
+        QTest::newRow("landmarks of an unknown curve") << QStringList{"--landmarks", "cercle"} << 2
+            << "sinuvel: unknown curve 'cercle'; sinuvel --list names them\n" << -1 << 1;
+        QTest::newRow("landmarks without a curve") << QStringList{"--landmarks"} << 2
+            << "sinuvel: a value is missing after '--landmarks'\n" << -1 << 1;
+        QTest::newRow("landmarks and render")
+            << QStringList{"--landmarks", "polaire-1", "--render", "polaire-1", "--output", "FILE"} << 2
+            << "sinuvel: --landmarks and --render do not go together\n" << -1 << 1;
+        QTest::newRow("landmarks and output") << QStringList{"--landmarks=polaire-1", "--output", "FILE"} << 2
+            << "sinuvel: --landmarks and --output do not go together\n" << -1 << 1;
+        QTest::newRow("landmarks twice") << QStringList{"--landmarks", "polaire-1", "--landmarks", "polaire-2"} << 2
+            << "sinuvel: --landmarks is given more than once\n" << -1 << 1;
         QTest::newRow("stray argument") << QStringList{"polaire-2"} << 2
                                         << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
@@ -297,7 +309,7 @@ private slots:
         QTest::newRow("--version") << "--version" << "Sinuvel 1.05\n";
         QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
         const QString usage = "Usage: sinuvel\n"
-                              "       sinuvel --help | --version | --list\n"
+                              "       sinuvel --help | --version | --list | --landmarks CURVE\n"
                               "       sinuvel --describe CURVE\n"
                               "       sinuvel --render CURVE --output FILE [--scale N] [--format FORMAT]\n";
         QTest::newRow("--help") << "--help" << usage;
@@ -342,6 +354,50 @@ private slots:
             QCOMPARE(fields.value(0).trimmed(), QString::fromLatin1(curve.name));
             QCOMPARE(fields.value(1).trimmed(), QKeySequence(qtlayer::KeyOf(curve.key)).toString(QKeySequence::PortableText));
             QVERIFY(lines[i].endsWith(qtlayer::Text(curve)));
+        }
+    }
+
+    // A header, then a line for each landmark the library finds: its
+    // sample, keywords, parameter, x and y read back to the same doubles,
+    // column and row.
+    void landmarks_data()
+    {
+        QTest::addColumn<QString>("curve");
+        QTest::addColumn<QString>("first");
+        QTest::newRow("polar") << "polaire-1" << "0\tstart,centre\t0.0001\t0.0020999999580000005\t"
+                                                 "0.00000020999999650000004\t349\t349";
+        QTest::newRow("Cartesian") << "parametrique-1" << "0\tstart\t0\t1\t1\t469\t469";
+        QTest::newRow("off the picture") << "polaire-9" << "0\tstart\t0.0001\t10000.00055000002\t1.0000000583333357\t80349\t357";
+    }
+    void landmarks()
+    {
+        QFETCH(QString, curve);
+        QFETCH(QString, first);
+        const Outcome outcome = Run({"--landmarks", curve});
+        QCOMPARE(outcome.code, 0);
+        QCOMPARE(outcome.err, QString());
+        const QStringList lines = QString::fromUtf8(outcome.out).split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("index\tlandmarks\tparameter\tx\ty\tcolumn\trow"));
+        QCOMPARE(lines.value(1), first);
+        QCOMPARE(lines.last(), QString());
+        const std::vector<curves::CurveSample> samples = curves::SamplesOf(*curves::FindByName(curve.toStdString()));
+        const std::vector<curves::Landmark> landmarks = curves::LandmarksOf(samples);
+        QCOMPARE(lines.size(), int(landmarks.size()) + 2);
+        for (std::size_t i = 0; i < landmarks.size(); ++i) {
+            const QStringList fields = lines[int(i) + 1].split(u'\t');
+            QCOMPARE(fields.size(), 7);
+            const curves::CurveSample& s = samples[landmarks[i].index];
+            QStringList keywords;
+            for (std::size_t m = 0; m < curves::kMarkCount; ++m)
+                if (landmarks[i].Is(curves::Mark(m)))
+                    keywords << curves::kMarkKeywords[m];
+            QCOMPARE(fields[0].toULongLong(), landmarks[i].index);
+            QCOMPARE(fields[1], keywords.join(u','));
+            QCOMPARE(fields[2].toDouble(), s.parameter);
+            QCOMPARE(fields[3].toDouble(), s.x);
+            QCOMPARE(fields[4].toDouble(), s.y);
+            QCOMPARE(fields[5].toInt(), s.pixel.x);
+            QCOMPARE(fields[6].toInt(), s.pixel.y);
         }
     }
 
@@ -512,6 +568,8 @@ private slots:
         QTest::newRow("--list into a full device") << QStringList{"--list"} << "full" << 1 << 0 << full;
         QTest::newRow("--help into a full device") << QStringList{"--help"} << "full" << 1 << 0 << full;
         QTest::newRow("--version into a full device") << QStringList{"--version"} << "full" << 1 << 0 << full;
+        QTest::newRow("--landmarks into a full device")
+            << QStringList{"--landmarks", "polaire-4"} << "full" << 1 << 0 << full;
         QTest::newRow("picture into a full device") << render << "full" << 1 << 0 << full;
         QTest::newRow("--list into a closed pipe")
             << QStringList{"--list"} << "closed pipe" << -1 << int(SIGPIPE) << "";

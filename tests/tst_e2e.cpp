@@ -7,11 +7,13 @@
 #include "placement.h"
 #include "pictures.h"
 #include "sound.h"
+#include "explore.h"
 #include "sound_session.h"
 #include "x_session.h"
 
 #include <QColorSpace>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -20,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -115,6 +118,17 @@ std::vector<double> PitchTrack(const std::vector<std::int16_t>& samples, qsizety
         track.push_back(48000.0 / (best + (bend < 0 ? (before - after) / (2 * bend) : 0)));
     }
     return track;
+}
+
+// The first frame from which `heard` holds `made`'s frames 960 to 1960 (past
+// any fade-in), each within 1, searched from frame `from` on; -1 if none.
+qsizetype Find(const std::vector<std::int16_t>& heard, const std::vector<std::int16_t>& made, qsizetype from)
+{
+    const auto near = [](std::int16_t a, std::int16_t b) { return std::abs(int(a) - int(b)) <= 1; };
+    for (qsizetype at = std::max<qsizetype>(from, 0); 2 * at + 3920 <= qsizetype(heard.size()); ++at)
+        if (std::equal(made.begin() + 1920, made.begin() + 3920, heard.begin() + 2 * at + 1920, near))
+            return at;
+    return -1;
 }
 
 } // namespace
@@ -243,6 +257,13 @@ class TestEndToEnd : public QObject {
         bool ok = false;
         Run("xdotool", QStringList{"key", "--clearmodifiers"} + keys, &ok);
         QVERIFY(ok);
+    }
+
+    // How many of the program's message boxes are shown.
+    int MessageBoxes()
+    {
+        const QByteArray found = Run("xdotool", {"search", "--onlyvisible", "--name", "^Sinuvel$"}).trimmed();
+        return found.isEmpty() ? 0 : int(found.count('\n')) + 1;
     }
 
     void Ended()
@@ -434,12 +455,18 @@ private slots:
             return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
         }, 20000), "the sound was not heard to its end");
         // A stream that joins a playing sink makes it rewind, and its monitor
-        // may miss the first few milliseconds, within the fade-in.
+        // may miss the first few milliseconds, within the fade-in: the sound
+        // is found in the recording by its frames after that.
         const Span span = Heard(heard);
-        QVERIFY2(span.Length() <= expected.Length() && span.Length() > expected.Length() - 480,
-                 qPrintable(QString::number(span.Length())));
-        // Ended where the sound ends, each 20 ms has the sound's pitch.
-        const qsizetype start = span.last - expected.last;
+        const auto near = [](std::int16_t a, std::int16_t b) { return std::abs(int(a) - int(b)) <= 1; };
+        qsizetype start = -1;
+        for (qsizetype at = span.first - expected.first; at >= span.first - expected.first - 480 && start < 0; --at)
+            if (at >= 0 && std::equal(wav.begin() + 960, wav.begin() + 1960, heard.begin() + 2 * at + 960, near))
+                start = at;
+        QVERIFY2(start >= 0, "the sound's frames are not in the recording");
+        // Heard to its last frame, the fade-out's included.
+        QCOMPARE(span.last - start, expected.last);
+        // Each 20 ms has the sound's pitch.
         const int windows = curves::kSoundFrames / 960;
         const std::vector<double> played = PitchTrack(heard, start, windows), made = PitchTrack(wav, 0, windows);
         std::vector<double> cents;
@@ -468,6 +495,46 @@ private slots:
         QVERIFY(tail > 100);
         QVERIFY2(std::abs(loudness(heard, start + curves::kSoundFrames - 4800) / tail - 1) < 0.02,
                  qPrintable(QString::number(loudness(heard, start + curves::kSoundFrames - 4800))));
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
+    // Exploring is heard: Enter's first sample as 150 ms of its tone, by the
+    // sound's rule, and the tone of each move; Space then plays the curve's
+    // sound from the cursor's sample on.
+    void exploringIsHeard()
+    {
+        OpenWithSound();
+        if (QTest::currentTestFailed())
+            return;
+        const curves::Curve& curve = *curves::FindByName("polaire-2");
+        const curves::Explorer explorer(curve);
+        const std::vector<std::int16_t> first = curves::ToneOf(explorer.Samples()[0].pixel);
+        Keys({"Return"});
+        std::vector<std::int16_t> heard;
+        QVERIFY2(WaitFor([&] {
+            heard = recorder_->Samples();
+            const Span span = Heard(heard);
+            return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
+        }, 10000), "no tone was heard");
+        const qsizetype start = Find(heard, first, Heard(heard).first - 480);
+        QVERIFY2(start >= 0, "the first sample's tone is not in the recording");
+        // All of it, and nothing after it.
+        QCOMPARE(Heard(heard).last - start, Heard(first).last);
+        // Shift+→ moves 1257 samples on, Space plays from there.
+        Keys({"shift+Right"});
+        const qsizetype moved = recorder_->Frames();
+        Keys({"space"});
+        const std::int64_t entered = (std::int64_t(curves::kSoundFrames) * 1257 + 12566) / 12567;
+        const std::vector<std::int16_t> rest =
+            curves::SoundFrom(curves::SoundOf(curves::SweepPixels(curve)), entered);
+        QVERIFY2(WaitFor([&] {
+            heard = recorder_->Samples();
+            return qsizetype(heard.size() / 2) > moved + 48000;
+        }, 10000), "nothing more was recorded");
+        QVERIFY2(Find(heard, rest, start + curves::kToneFrames) >= 0, "the sound from the cursor is not in the recording");
+        Keys({"space"});
+        QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         Keys({"ctrl+q"});
         Ended();
     }
@@ -514,6 +581,85 @@ private slots:
         Ended();
     }
 
+    // A server that stops answering, before Space, while the sound plays
+    // or as it ends, leaves the window as it was: a drawing shows at once,
+    // Space says in one message that no server answers, and Ctrl+Q ends
+    // the program, the server still stopped.
+    void stalledServer_data()
+    {
+        QTest::addColumn<int>("heard"); // frames heard when it stops; -1 before Space
+        QTest::addColumn<bool>("pipeWire");
+        for (const bool pipeWire : {false, true}) {
+            const char* server = pipeWire ? "PipeWire" : "PulseAudio";
+            QTest::addRow("%s, before Space", server) << -1 << pipeWire;
+            QTest::addRow("%s, while it plays", server) << 48000 << pipeWire;
+            QTest::addRow("%s, as it ends", server) << curves::kSoundFrames - 4800 << pipeWire;
+        }
+    }
+    void stalledServer()
+    {
+        QFETCH(int, heard);
+        QFETCH(bool, pipeWire);
+        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        if (QTest::currentTestFailed())
+            return;
+        if (heard >= 0) {
+            Keys({"space"});
+            QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > heard; }, 15000));
+        }
+        sound_->Freeze(true);
+        if (heard < 0)
+            Keys({"space"});
+        Keys({"F4"});
+        QVERIFY2(Shows(ExpectedForButton(3)), "the window drew nothing");
+        Keys({"space"});
+        QVERIFY(WaitFor([&] { return MessageBoxes() == 1; }, 10000));
+        Keys({"Return"});
+        QVERIFY(WaitFor([&] { return MessageBoxes() == 0; }));
+        // Quit while Space waits for the server again: sooner than the 2 s
+        // the server is given to answer.
+        Keys({"space"});
+        QElapsedTimer quitting;
+        quitting.start();
+        Keys({"ctrl+q"});
+        Ended();
+        qInfo("Ctrl+Q to the end, xdotool's start included: %lld ms", quitting.elapsed());
+        QVERIFY2(quitting.elapsed() < 2000, qPrintable(QString::number(quitting.elapsed())));
+    }
+
+    // A hiccup of the server in the sound's first seconds: the sound still
+    // ends, its stream gone within 2 s past its time, and Space plays again.
+    void serverHiccup_data()
+    {
+        QTest::addColumn<bool>("pipeWire");
+        QTest::newRow("PulseAudio") << false;
+        QTest::newRow("PipeWire") << true;
+    }
+    void serverHiccup()
+    {
+        QFETCH(bool, pipeWire);
+        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        if (QTest::currentTestFailed())
+            return;
+        Keys({"space"});
+        QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > 24000; }, 10000));
+        sound_->Hiccup(std::chrono::milliseconds(400));
+        QVERIFY2(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000), "the sound never ended");
+        // Once the sink has played a tenth of a second of silence, nothing
+        // more of the first sound comes.
+        QVERIFY(WaitFor([&] {
+            const std::vector<std::int16_t> samples = recorder_->Samples();
+            return qsizetype(samples.size() / 2) > Heard(samples).last + 4800;
+        }));
+        const std::int64_t before = recorder_->Frames();
+        Keys({"space"});
+        QVERIFY2(WaitFor([&] { return Heard(recorder_->Samples(before)).first >= 0; }, 10000),
+                 "the next Space played nothing");
+        QCOMPARE(sound_->PlayingStreams(), 1);
+        Keys({"ctrl+q"});
+        Ended();
+    }
+
     // With no sound server, Space says so in one message box, and the
     // program goes on: it draws, and Space says it again.
     void noSoundServer()
@@ -526,15 +672,11 @@ private slots:
                                  "PULSE_CLIENTCONFIG=" + config.fileName()});
         if (QTest::currentTestFailed())
             return;
-        const auto boxes = [&] {
-            const QByteArray found = Run("xdotool", {"search", "--onlyvisible", "--name", "^Sinuvel$"}).trimmed();
-            return found.isEmpty() ? 0 : int(found.count('\n')) + 1;
-        };
         for (int round = 0; round < 2; ++round) {
             Keys({"space"});
-            QVERIFY(WaitFor([&] { return boxes() == 1; }, 10000));
+            QVERIFY(WaitFor([&] { return MessageBoxes() == 1; }, 10000));
             Keys({"Return"});
-            QVERIFY(WaitFor([&] { return boxes() == 0; }));
+            QVERIFY(WaitFor([&] { return MessageBoxes() == 0; }));
             Keys({"F4"});
             QVERIFY(Shows(ExpectedForButton(3)));
         }

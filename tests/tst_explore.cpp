@@ -391,6 +391,30 @@ private slots:
         QCoreApplication::removeTranslator(&french);
     }
 
+    // The sound entered midway: the same samples from that frame on, faded
+    // in over 10 ms; from the start, all of it as it is.
+    void soundFrom()
+    {
+        const std::vector<std::int16_t> sound = SoundOf(SweepPixels(Named(QStringLiteral("polaire-2"))));
+        QCOMPARE(SoundFrom(sound, 0), sound);
+        const std::int64_t frame = 144000;
+        const std::vector<std::int16_t> rest = SoundFrom(sound, frame);
+        QCOMPARE(rest.size(), sound.size() - std::size_t(2 * frame));
+        QCOMPARE(rest[0], std::int16_t(0));
+        for (std::size_t i = 0; i < rest.size(); ++i) {
+            const std::int16_t was = sound[std::size_t(2 * frame) + i];
+            if (i >= std::size_t(2 * kFadeFrames))
+                QCOMPARE(rest[i], was);
+            else
+                QVERIFY(std::abs(rest[i]) <= std::abs(was));
+        }
+        QVERIFY(SoundFrom(sound, kSoundFrames).empty());
+        // Space from the cursor: the same, entered at the cursor's sample.
+        Explorer explorer(Named(QStringLiteral("polaire-2")));
+        explorer.Apply(Move::ForwardMore, English());
+        QCOMPARE(explorer.SoundFromCursor(), SoundFrom(sound, explorer.SoundFrame()));
+    }
+
     // 150 ms of one sample: its pitch from its row, its place from its
     // column, noise off the surface, silent at both ends.
     void tone_data()

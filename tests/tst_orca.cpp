@@ -58,6 +58,23 @@ class TestOrca : public QObject {
         return false;
     }
 
+    // Enter explores the curve shown from its first sample, `first`; then
+    // each key of `steps` is heard by its text, one after the other on the
+    // same cursor. The session has no sound server: the first tone's
+    // failure is heard after the cursor's text, never in its place, and no
+    // other tone is tried.
+    void Explores(const QString& first, const QString& failure, const QList<QPair<QString, QString>>& steps)
+    {
+        const QStringList said = Hears({"Return"}, QRegularExpression(
+            u'^' + QRegularExpression::escape(QStringLiteral("notification ") + first + QStringLiteral(". ") + failure)));
+        for (const QString& notification : said.filter(QStringLiteral("notification")))
+            QVERIFY2(notification.startsWith(QStringLiteral("notification ") + first), qPrintable(said.join(u'|')));
+        for (const auto& [key, text] : steps) {
+            const QString spoken = QStringLiteral("notification ") + text;
+            QCOMPARE(Hears({key}, Exactly(spoken)).filter(QStringLiteral("notification")), QStringList{spoken});
+        }
+    }
+
 private slots:
     // The window is a frame named by its caption, and the picture, which has
     // the focus, is an image named after the curve it shows.
@@ -152,7 +169,20 @@ private slots:
         Hears({"Escape"}, Exactly("Polar curve 3 image."), false);
     }
 
-    // Started in French, the program is heard in French.
+    // Polar curve 3, as the tests above leave it.
+    void exploring()
+    {
+        Explores(QStringLiteral("θ 0: r -3.5, start of the curve"), QStringLiteral("The sound cannot be played: "),
+                 {{"Return", "Point 1 of 6284. θ 0: r -3.5, x -3.5, y 0; on the picture at column 174, row 349; "
+                             "start of the curve."},
+                  {"Right", "θ 0.063: r -2.24."},
+                  {"shift+Right", "θ 0.692: r -0.69."},
+                  {"Next", "Landmark 9 of 85: bottom. θ 0.715: r -0.46."},
+                  {"End", "θ 6.283: r -3.5, end of the curve."},
+                  {"Escape", "Exploring ended."}});
+    }
+
+    // Started in French, the program is heard in French, exploring too.
     void heardInTheUsersLanguage()
     {
         XSession::End(program_);
@@ -166,6 +196,14 @@ private slots:
         QVERIFY2(orca_.WaitForSpoken(Exactly("Courbe polaire 2 image."), from) >= 0,
                  qPrintable(orca_.Spoken().mid(from).join(QStringLiteral(" | "))));
         Hears({"F1"}, Exactly("notification Courbe paramétrique 1."));
+        Explores(QStringLiteral("t 0 : x 1, y 1, début de la courbe"), QStringLiteral("Le son ne peut pas être joué"),
+                 {{"Return", "Point 1 sur 62832. t 0 : x 1, y 1 ; dans l’image à la colonne 469, ligne 469 ; "
+                             "début de la courbe."},
+                  {"Right", "t 0,0629 : x 1,247, y 1,18."},
+                  {"shift+Right", "t 0,6913 : x 1,138, y 1,063."},
+                  {"Next", "Repère 6 sur 21 : passe par le centre. t 0,9399 : x 0,01, y 0,012."},
+                  {"End", "t 6,2831 : x 1, y 1, fin de la courbe."},
+                  {"Escape", "Fin de l’exploration."}});
     }
 
     void cleanupTestCase()

@@ -127,7 +127,7 @@ private slots:
     {
         QCOMPARE(window_->Img1->contextMenuPolicy(), Qt::ActionsContextMenu);
         const QList<QAction*> actions = window_->Img1->actions();
-        QCOMPARE(actions.size(), 5);
+        QCOMPARE(actions.size(), 6);
         QCOMPARE(actions[0]->text(), QStringLiteral("Copy picture"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
         QCOMPARE(actions[1]->text(), QStringLiteral("Save picture…"));
@@ -136,7 +136,9 @@ private slots:
         QCOMPARE(actions[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
         QCOMPARE(actions[3]->text(), QStringLiteral("Play the sound"));
         QCOMPARE(actions[3]->shortcut(), QKeySequence(Qt::Key_Space));
-        QCOMPARE(actions[4]->text(), QStringLiteral("Describe the curve"));
+        QCOMPARE(actions[4]->text(), QStringLiteral("Explore the curve"));
+        QCOMPARE(actions[4]->shortcut(), QKeySequence(Qt::Key_Return));
+        QCOMPARE(actions[5]->text(), QStringLiteral("Describe the curve"));
     }
 
     // The file proposed: named after the curve, in the pictures folder where

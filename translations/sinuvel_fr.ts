@@ -151,6 +151,10 @@
         <source>describe the curve&apos;s shape in words: its symmetries, extent and landmarks</source>
         <translation>décrit la forme de la courbe en mots : ses symétries, son étendue et ses repères</translation>
     </message>
+    <message>
+        <source>list the landmarks of the curve %1, one a line, tab-separated</source>
+        <translation>liste les repères de la courbe %1, un par ligne, séparés par des tabulations</translation>
+    </message>
 </context>
 <context>
     <name>Dispatch</name>
@@ -333,6 +337,22 @@
     <message>
         <source>Description of %1</source>
         <translation>Description : %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::Explorer</name>
+    <message>
+        <source>Explore the curve</source>
+        <translation>Explorer la courbe</translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>A curve&apos;s title, then what is said of the cursor on its first sample; or what was said, then why no tone is heard.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>Exploring ended</source>
+        <translation>Fin de l’exploration</translation>
     </message>
 </context>
 <context>

@@ -54,7 +54,9 @@ private:
 };
 
 // What makes a widget's description when a reader asks, kept as its child.
+// A QObject of its own type, so that findChild finds only it.
 class Describer : public QObject {
+    Q_OBJECT
 public:
     Describer(QWidget* widget, std::function<QString()> describe) : QObject(widget), describe_(std::move(describe)) {}
     QString operator()() const { return describe_(); }
@@ -152,3 +154,5 @@ void LeaveKeypadToReader(QWidget* focus)
 }
 
 } // namespace app::accessibility
+
+#include "accessibility.moc"

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 
 namespace app {
@@ -23,13 +24,23 @@ public:
     // The picture as it stands (null before the canvas was first used).
     const QImage& Picture() const;
 
+    // A ring drawn over the picture around that pixel, or none; never part
+    // of the picture itself, so never of a copy, a file or a print.
+    void SetRing(std::optional<QPoint> pixel);
+    static constexpr int kRingRadius = 7;
+    static constexpr int kRingWidth = 2;
+    static constexpr std::uint32_t kRingRgb = 0xC80000; // 5.8:1 against cream
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QRect RingArea() const;
+
     std::optional<render::PlotCanvas> canvas_;
+    std::optional<QPoint> ring_;
 };
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "command_actions.h"
 #include "description_dialog.h"
 #include "dispatch.h"
+#include "explorer.h"
 #include "drawing.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
@@ -87,7 +88,7 @@ void TWdMain::RunCommand(int entry)
     if (entry < int(app::kExitButton)) {
         shown_ = curves::kCatalogue[std::size_t(entry)];
         ShowCurveTexts();
-        announcer_->Say(qtlayer::Title(Shown()));
+        announcer_->Say(explorer_->Drawn(qtlayer::Title(Shown())));
     }
 }
 
@@ -136,6 +137,8 @@ void TWdMain::SetUpActions()
     connect(pictures_, &app::PictureActions::announce, announcer_, &app::Announcer::Say);
     sounds_ = new app::SoundActions(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     connect(sounds_, &app::SoundActions::announce, announcer_, &app::Announcer::Say);
+    explorer_ = new app::Explorer(Img1, *sounds_, [this]() -> const curves::Curve& { return Shown(); });
+    connect(explorer_, &app::Explorer::announce, announcer_, &app::Announcer::Say);
     auto* description = new app::DescriptionDialog(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
     // Computed only when a reader reads the picture.
     app::accessibility::DescribeWhenAsked(Img1, [this, description] {

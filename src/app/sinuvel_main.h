@@ -14,6 +14,7 @@
 
 namespace app {
 class Announcer;
+class Explorer;
 class PictureActions;
 class SoundActions;
 } // namespace app
@@ -70,6 +71,8 @@ public:
     app::PictureActions& Pictures() const { return *pictures_; }
     // The curve's sound: Space, Escape, and the context menu's entry.
     app::SoundActions& Sounds() const { return *sounds_; }
+    // Exploring the curve: Enter on the picture, and its keys meanwhile.
+    app::Explorer& Exploring() const { return *explorer_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -84,6 +87,7 @@ private:
     std::reference_wrapper<const curves::Curve> shown_;
     app::PictureActions* pictures_ = nullptr;
     app::SoundActions* sounds_ = nullptr;
+    app::Explorer* explorer_ = nullptr;
     app::Announcer* announcer_ = nullptr;
 };
 

@@ -9,7 +9,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QWidget;
@@ -34,6 +36,15 @@ public:
     void Stop();
     bool IsPlaying() const;
 
+    // Plays these samples instead, on the same player: part of a curve's
+    // sound, or a tone. A tone that cannot be played is told once, by
+    // toneFailed rather than a dialog, and no tone is tried again until the
+    // next sound.
+    void PlaySound(std::vector<std::int16_t> samples);
+    void PlayTone(std::vector<std::int16_t> samples);
+    // The frames heard of what plays, or of what played last.
+    std::int64_t FramesPlayed() const;
+
     // The surface's description of its curve (a sentence, with its full
     // stop), and that Space plays it.
     QString Described(const QString& description) const;
@@ -41,14 +52,19 @@ public:
 signals:
     // What a screen reader is to be told: that no sound can be played.
     void announce(const QString& text);
+    // That a tone could not be played, and why.
+    void toneFailed(const QString& message);
 
 private:
     void Failed(const QString& reason);
+    SoundPlayer& Player();
 
     QWidget* window_;
     ShownCurve shown_;
     QAction* play_;
     SoundPlayer* player_ = nullptr;
+    bool toneLast_ = false;
+    bool tonesOff_ = false;
 };
 
 } // namespace app

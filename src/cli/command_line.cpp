@@ -5,6 +5,7 @@
 #include "curve_texts.h"
 #include "key_sequence.h"
 #include "escape.h"
+#include "explore.h"
 #include "formats.h"
 #include "language.h"
 #include "output.h"
@@ -18,6 +19,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 
 #include <unistd.h>
@@ -101,12 +103,13 @@ public:
         const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
         const QCommandLineOption describeOption(QStringLiteral("describe"), QString(), QStringLiteral("CURVE"));
+        const QCommandLineOption landmarks(QStringLiteral("landmarks"), QString(), QStringLiteral("CURVE"));
         const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption,
-                                                describeOption};
+                                                describeOption, landmarks};
         // Those that take no value.
         const QList<QCommandLineOption> flags{help, version, list};
         // Those that make a command of their own and take no other option.
-        const QList<QCommandLineOption> alone = flags + QList<QCommandLineOption>{describeOption};
+        const QList<QCommandLineOption> alone = flags + QList<QCommandLineOption>{describeOption, landmarks};
         QCommandLineParser parser;
         // -qwindowtitle is one unknown option, not -q -w -i …
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -162,6 +165,8 @@ public:
             return List();
         if (parser.isSet(describeOption))
             return Describe(parser.value(describeOption));
+        if (parser.isSet(landmarks))
+            return Landmarks(parser.value(landmarks));
         if (parser.isSet(renderOption))
             return Render(parser, output, scale, formatOption, parser.value(renderOption));
         if (found.isEmpty())
@@ -203,7 +208,8 @@ private:
         // The command line's three forms, as the manual page's synopsis has them.
         const QString usage = tr("Usage:");
         const QString indent(usage.size(), u' ');
-        return usage + QLatin1String(" sinuvel\n") + indent + QLatin1String(" sinuvel --help | --version | --list\n")
+        return usage + QLatin1String(" sinuvel\n") + indent
+               + QStringLiteral(" sinuvel --help | --version | --list | --landmarks %1\n").arg(curve)
                + indent + QStringLiteral(" sinuvel --describe %1\n").arg(curve)
                + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
                               .arg(curve, file, tr("FORMAT"))
@@ -214,6 +220,8 @@ private:
                + line(QStringLiteral("--list"), tr("list the curves: name, key and equation"))
                + line(QStringLiteral("--describe ") + curve,
                       tr("describe the curve's shape in words: its symmetries, extent and landmarks"))
+               + line(QStringLiteral("--landmarks ") + curve,
+                      tr("list the landmarks of the curve %1, one a line, tab-separated").arg(curve))
                + line(QStringLiteral("--render ") + curve,
                       tr("draw the curve named %1 (see --list), with no window").arg(curve))
                + line(QStringLiteral("--output ") + file,
@@ -252,6 +260,39 @@ private:
             return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
         return Print(qtlayer::LongDescription(*curve, curves::Describe(*curve)) + QLatin1Char('\n')
                      + qtlayer::LandmarkLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    }
+
+    // The shortest decimals, never an exponent, that read back as the same
+    // double.
+    static QString Shortest(double v)
+    {
+        char buffer[400];
+        const std::to_chars_result end = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed);
+        return QString::fromLatin1(buffer, end.ptr - buffer);
+    }
+
+    // For scripts, the same in every language: a header, then each
+    // landmark's sample (from 0), its keywords, parameter, x, y, column and
+    // row.
+    static int Landmarks(const QString& name)
+    {
+        const curves::Curve* curve = qtlayer::FindByName(name);
+        if (!curve)
+            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+        const std::vector<curves::CurveSample> samples = curves::SamplesOf(*curve);
+        QString lines = QStringLiteral("index\tlandmarks\tparameter\tx\ty\tcolumn\trow\n");
+        for (const curves::Landmark& landmark : curves::LandmarksOf(samples)) {
+            QStringList keywords;
+            for (std::size_t m = 0; m < curves::kMarkCount; ++m)
+                if (landmark.Is(curves::Mark(m)))
+                    keywords << QLatin1String(curves::kMarkKeywords[m]);
+            const curves::CurveSample& s = samples[landmark.index];
+            lines += QStringList{QString::number(landmark.index), keywords.join(u','), Shortest(s.parameter),
+                                 Shortest(s.x), Shortest(s.y), QString::number(s.pixel.x), QString::number(s.pixel.y)}
+                         .join(u'\t')
+                   + u'\n';
+        }
+        return Print(lines);
     }
 
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,

@@ -117,7 +117,7 @@ bool Explorer::OnPicture() const
 std::string Explorer::Apply(Move move, const Words& words)
 {
     if (Empty())
-        return words.translate(kNoMoreLandmarks);
+        return {};
     const std::int64_t n = std::int64_t(samples_.size());
     switch (move) {
     case Move::Forward: return Step(CeilDiv(n, 100), words);
@@ -165,10 +165,19 @@ std::int64_t Explorer::SoundFrame() const
     return CeilDiv(kSoundFrames * std::int64_t(index_), std::int64_t(samples_.size()));
 }
 
+std::vector<std::int16_t> Explorer::SoundFromCursor() const
+{
+    std::vector<Pixel> pixels;
+    pixels.reserve(samples_.size());
+    for (const CurveSample& s : samples_)
+        pixels.push_back(s.pixel);
+    return SoundFrom(SoundOf(pixels), SoundFrame());
+}
+
 std::string Explorer::StopAt(std::int64_t frame, const Words& words)
 {
     if (Empty())
-        return words.translate(kNoMoreLandmarks);
+        return {};
     const std::int64_t n = std::int64_t(samples_.size());
     const std::int64_t f = std::clamp(frame, std::int64_t(0), std::int64_t(kSoundFrames) - 1);
     index_ = std::size_t(std::min(n * f / kSoundFrames, n - 1));

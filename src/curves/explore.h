@@ -55,7 +55,6 @@ class Explorer {
 public:
     explicit Explorer(const Curve& curve);
 
-    const Curve& CurveExplored() const { return *curve_; }
     const std::vector<CurveSample>& Samples() const { return samples_; }
     const std::vector<Landmark>& Landmarks() const { return landmarks_; }
     std::size_t Index() const { return index_; }
@@ -65,12 +64,15 @@ public:
     const CurveSample& Current() const { return samples_[index_]; }
     bool OnPicture() const;
 
-    // Moves the cursor as asked and returns what is said of it.
+    // Moves the cursor as asked and returns what is said of it (nothing,
+    // where there is no sample).
     std::string Apply(Move move, const Words& words);
 
     // The frame of the curve's 6 s sound where the cursor's sample starts to
     // sound, ⌈F · i / N⌉ of F frames.
     std::int64_t SoundFrame() const;
+    // The curve's sound from there on, made from the samples already swept.
+    std::vector<std::int16_t> SoundFromCursor() const;
     // Moves the cursor to the sample sounding at that frame of the 6 s
     // sound, ⌊N · f / F⌋, and returns what is said of it.
     std::string StopAt(std::int64_t frame, const Words& words);

@@ -182,6 +182,17 @@ std::vector<std::int16_t> ToneOf(Pixel pixel, std::int32_t width, std::int32_t h
     return Synthesize(&pixel, 1, kToneFrames, width, height);
 }
 
+std::vector<std::int16_t> SoundFrom(const std::vector<std::int16_t>& sound, std::int64_t frame)
+{
+    const std::size_t first = std::min(sound.size(), std::size_t(std::max<std::int64_t>(frame, 0)) * kSoundChannels);
+    std::vector<std::int16_t> rest(sound.begin() + std::ptrdiff_t(first), sound.end());
+    if (first == 0)
+        return rest;
+    for (std::size_t i = 0; i < rest.size() && i < std::size_t(kFadeFrames) * kSoundChannels; ++i)
+        rest[i] = std::int16_t(std::lrint(rest[i] * (double(i / kSoundChannels) / kFadeFrames)));
+    return rest;
+}
+
 std::string WavFile(const std::vector<std::int16_t>& samples)
 {
     const std::uint32_t data = std::uint32_t(samples.size() * 2);

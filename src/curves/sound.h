@@ -35,6 +35,10 @@ std::vector<std::int16_t> SoundOf(const std::vector<Pixel>& pixels, std::int32_t
 std::vector<std::int16_t> ToneOf(Pixel pixel, std::int32_t width = kSurfaceWidth,
                                  std::int32_t height = kSurfaceHeight);
 
+// The sound from that frame on, faded in over kFadeFrames so that a sound
+// entered midway starts without a click.
+std::vector<std::int16_t> SoundFrom(const std::vector<std::int16_t>& sound, std::int64_t frame);
+
 // The samples as a PCM WAV file: 48 kHz, 16-bit, two channels.
 std::string WavFile(const std::vector<std::int16_t>& samples);
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstring>
+#include <thread>
 
 #include <sys/prctl.h>
 
@@ -50,10 +51,10 @@ bool SoundSession::Start(Server server, QString* error)
         // null sink made the default.
         server_ = QByteArray("unix:") + QFile::encodeName(folder_.filePath(QStringLiteral("native")));
         const QString bus = folder_.filePath(QStringLiteral("bus"));
-        daemons_.push_back(XSession::Launch(QStringLiteral("dbus-daemon"),
-                                            {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                             QStringLiteral("--address=unix:path=") + bus},
-                                            env, log + QStringLiteral(".dbus")));
+        bus_ = XSession::Launch(QStringLiteral("dbus-daemon"),
+                                {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                                 QStringLiteral("--address=unix:path=") + bus},
+                                env, log + QStringLiteral(".dbus"));
         if (!XSession::WaitFor([&bus] { return QFileInfo::exists(bus); })) {
             *error = QStringLiteral("no session bus for PipeWire");
             return false;
@@ -93,11 +94,27 @@ bool SoundSession::Start(Server server, QString* error)
 
 void SoundSession::Stop()
 {
+    Freeze(false);
     XSession::End(silence_);
     while (!daemons_.empty()) {
         XSession::End(daemons_.back());
         daemons_.pop_back();
     }
+    XSession::End(bus_);
+}
+
+void SoundSession::Freeze(bool frozen) const
+{
+    for (const std::unique_ptr<QProcess>& daemon : daemons_)
+        if (daemon && daemon->processId() > 0)
+            ::kill(pid_t(daemon->processId()), frozen ? SIGSTOP : SIGCONT);
+}
+
+void SoundSession::Hiccup(std::chrono::milliseconds length) const
+{
+    Freeze(true);
+    std::this_thread::sleep_for(length);
+    Freeze(false);
 }
 
 bool SoundSession::Pactl(const QStringList& args) const

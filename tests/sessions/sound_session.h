@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,6 +35,12 @@ public:
     // The number of streams playing into the sink now, but for the silence
     // that keeps it awake; -1 where it cannot be asked.
     int PlayingStreams() const;
+    // Stops the server's processes, as a machine too busy to run them
+    // would, or lets them go on.
+    void Freeze(bool frozen) const;
+    // Stops them for that long, then lets them go on: a hiccup, whose
+    // length is what is tried.
+    void Hiccup(std::chrono::milliseconds length) const;
 
 private:
     bool Pactl(const QStringList& args) const;
@@ -41,7 +48,8 @@ private:
     QTemporaryDir folder_;
     QByteArray server_;
     QString clientConfig_;
-    std::vector<std::unique_ptr<QProcess>> daemons_;
+    std::unique_ptr<QProcess> bus_;
+    std::vector<std::unique_ptr<QProcess>> daemons_; // the server's
     std::unique_ptr<QProcess> silence_;
 };
 
