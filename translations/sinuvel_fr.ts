@@ -225,6 +225,11 @@
         <source>Load it</source>
         <translation>La charger</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The disclosure that lists every command with its key.</extracomment>
+        <translation>Touches</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

@@ -133,6 +133,9 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i) { return At(i).id.number; }
 // the curve it draws, or -1.
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_count() { return int(curves::kCommandCount); }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i) { return curves::NameOf(Command(i)); }
+// Its title in English, translated under "commands"; a curve's is its own,
+// nullptr here.
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i) { return Command(i).title; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_key_count(int i) { return int(curves::KeysOf(Command(i)).size()); }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i, int k) { return BrowserKey(KeyAt(i, k).code); }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k) { return KeyAt(i, k).shift; }

@@ -45,7 +45,9 @@ export async function load(compiled) {
             shift: wasm._sinuvel_command_shift(i, k) !== 0,
             ctrl: wasm._sinuvel_command_control(i, k) !== 0,
         }));
-        return { name: text(wasm._sinuvel_command_name(i)), ...keys[0], keys, curve: curves[wasm._sinuvel_command_curve(i)] };
+        const title = wasm._sinuvel_command_title(i);
+        return { name: text(wasm._sinuvel_command_name(i)), title: title ? text(title) : null, ...keys[0], keys,
+            curve: curves[wasm._sinuvel_command_curve(i)] };
     });
 
     return {

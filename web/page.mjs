@@ -35,7 +35,8 @@ export async function start(compiled, translations) {
     const complain = (words) => { fault.textContent = words; };
 
     const shown = surface(canvas, library);
-    const heard = sound(library, controls.querySelector('[data-command="play"]'));
+    const heard = sound(library, controls.querySelector('[data-command="play"]'),
+        { play: say(PAGE_TEXTS.play), stop: say(PAGE_TEXTS.stop) });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
@@ -48,8 +49,36 @@ export async function start(compiled, translations) {
         // What a screen reader says of it, as the window's: and that Space
         // plays its sound.
         canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+        element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
         announce(curve.title);
+    }
+
+    // The surface at the largest side up to the picture's that the view
+    // gives it: the window's width, and the height under the window's top,
+    // yet never so small that it cannot be seen (scrolled to, then).
+    const kAround = 6;
+    const kMargin = 8;
+    const kSmallest = 240;
+    const frame = element('window');
+    function fitSurface() {
+        const panelAndBevels = frame.offsetHeight - canvas.offsetHeight;
+        const top = frame.getBoundingClientRect().top + window.scrollY;
+        const down = document.documentElement.clientHeight - top - panelAndBevels - kMargin;
+        shown.resize(Math.min(frame.clientWidth - kAround, Math.max(down, kSmallest)));
+        // Its corner moved on to whole device pixels, within the plot's bevel.
+        const plot = canvas.parentElement;
+        plot.style.padding = '';
+        const corner = canvas.getBoundingClientRect();
+        const onward = (at) => (Math.ceil(Math.round(at * 64) / 64 / shown.unit()) * shown.unit() - at);
+        const [across, lower] = [onward(corner.left + window.scrollX), onward(corner.top + window.scrollY)];
+        plot.style.paddingLeft = `${1 + across}px`;
+        plot.style.paddingTop = `${1 + lower}px`;
+        const main = document.querySelector('main');
+        main.style.setProperty('--side', `${corner.height + lower}px`);
+        const ratio = window.devicePixelRatio || 1;
+        main.style.setProperty('--ring', `${Math.round(2 * ratio) / ratio}px`);
+        main.style.setProperty('--ring-offset', Number.isInteger(ratio) ? '0px' : `${1 / ratio}px`);
     }
 
     const step = (by) => show(curves[(curve.index + by + curves.length) % curves.length]);
@@ -80,6 +109,9 @@ export async function start(compiled, translations) {
         return ctrl ? arg(say(PAGE_TEXTS.controlKey), name) : shift ? arg(say(PAGE_TEXTS.shiftKey), name) : name;
     }
     const withKey = (label, command) => `${label} (${keyName(command)})`;
+    // The same key as aria-keyshortcuts writes it: Shift+F1, Control+C, Space.
+    const shortcut = ({ key, shift = false, ctrl = false }) =>
+        `${ctrl ? 'Control+' : ''}${shift ? 'Shift+' : ''}${key === ' ' ? 'Space' : key.length === 1 ? key.toUpperCase() : key}`;
 
     // The keypad's keys are left to the screen reader, as in the window.
     document.addEventListener('keydown', (event) => {
@@ -108,7 +140,7 @@ export async function start(compiled, translations) {
         const button = controls.querySelector(`[data-command="${control}"]`);
         button.textContent = say(label);
         if (command)
-            button.title = withKey(say(label), command);
+            button.setAttribute('aria-keyshortcuts', shortcut(command));
         button.addEventListener('click', command ? command.run : run);
     }
     controls.setAttribute('aria-label', say(PAGE_TEXTS.pictureControls));
@@ -117,7 +149,18 @@ export async function start(compiled, translations) {
         label: (c) => String(c.number),
         describe: (c) => withKey(curves[c.index].text, commandNamed(c.name)),
         press: (c) => commandNamed(c.name).run(),
+        shortcut: (c) => shortcut(commandNamed(c.name)),
     });
+
+    // Every command with the key a person is told, in the table's order.
+    const keys = element('keys');
+    keys.querySelector('summary').textContent = say(PAGE_TEXTS.keys);
+    keys.querySelector('dl').replaceChildren(...kCommands.flatMap((command) => {
+        const [key, title] = ['dt', 'dd'].map((tag) => document.createElement(tag));
+        key.textContent = keyName(command);
+        title.textContent = command.curve ? curves[command.curve.index].title : tr('commands', command.title);
+        return [key, title];
+    }));
 
     // A control clicked or tapped does not keep the focus, as the window's
     // buttons never take it: the surface keeps the keys, Space among them.
@@ -129,6 +172,8 @@ export async function start(compiled, translations) {
         });
 
     window.addEventListener('beforeprint', () => files.preparePrint(curve));
+    fitSurface();
+    window.addEventListener('resize', fitSurface);
     show(curves.find((c) => c.polar && c.number === 2));
     // Shown once it works; the surface takes the keys from the start.
     document.documentElement.dataset.ready = '';

@@ -14,6 +14,9 @@ export const PAGE_TEXTS = {
     downloadPng: QT_TRANSLATE_NOOP("Page", "Download PNG"),
     downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
     play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
+    stop: QT_TRANSLATE_NOOP("commands", "Stop the sound"),
+    //: The disclosure that lists every command with its key.
+    keys: QT_TRANSLATE_NOOP("Page", "Keys"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
     //: The surface's description: its curve's sentence, then the key that
     //: plays its sound.

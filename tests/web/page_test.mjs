@@ -78,8 +78,8 @@ async function press(page, key, { shift = false, control = false } = {}) {
 const curveKey = (i) => ({ key: `F${curves[i].key.replace('Shift+F', '').replace('F', '')}`, shift: curves[i].key.startsWith('Shift+') });
 
 async function click(page, selector) {
-    const [x, y] = await page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
-        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    const [x, y] = await page.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+        e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
     for (const type of ['mousePressed', 'mouseReleased'])
         await page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
 }
@@ -114,6 +114,46 @@ const kDecoderScript = `
                     ++count;
             }
         return count;
+    };
+    // The surface as shown in a shot of the view, n device pixels a side
+    // from (left, top), against the picture: colours other than black and
+    // cream, black picture pixels without a black device pixel where they
+    // fall, and black device pixels farther than one from any.
+    window.scaledFaults = async (shot, reference, left, top, n) => {
+        const a = await decode(shot), b = await decode(reference), side = b.width;
+        const black = (image, x, y) => image.data[4 * (y * image.width + x)] === 0;
+        const faults = { colours: 0, lost: 0, strays: 0 };
+        for (let y = 0; y < n; ++y)
+            for (let x = 0; x < n; ++x) {
+                const i = 4 * ((top + y) * a.width + left + x);
+                const rgb = a.data[i] << 16 | a.data[i + 1] << 8 | a.data[i + 2];
+                if (rgb !== 0 && rgb !== 0xfffbf0)
+                    ++faults.colours;
+            }
+        const from = (p) => Math.floor(p * n / side), to = (p) => Math.min(n, Math.ceil((p + 1) * n / side));
+        for (let q = 0; q < side; ++q)
+            for (let p = 0; p < side; ++p) {
+                if (!black(b, p, q))
+                    continue;
+                let found = false;
+                for (let y = from(q); y < to(q) && !found; ++y)
+                    for (let x = from(p); x < to(p) && !found; ++x)
+                        found = black(a, left + x, top + y);
+                faults.lost += !found;
+            }
+        const near = (d) => [Math.max(0, Math.floor((d - 1) * side / n)), Math.min(side, Math.ceil((d + 2) * side / n))];
+        for (let y = 0; y < n; ++y)
+            for (let x = 0; x < n; ++x) {
+                if (!black(a, left + x, top + y))
+                    continue;
+                const [p0, p1] = near(x), [q0, q1] = near(y);
+                let found = false;
+                for (let q = q0; q < q1 && !found; ++q)
+                    for (let p = p0; p < p1 && !found; ++p)
+                        found = black(b, p, q);
+                faults.strays += !found;
+            }
+        return faults;
     };
     window.colours = async (shot) => {
         const a = await decode(shot), seen = new Set();
@@ -393,8 +433,8 @@ async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
     const { nodes } = await target.send('Accessibility.getFullAXTree');
     const value = (property) => property?.value ?? '';
-    const image = nodes.find((n) => value(n.role) === 'image' && value(n.name) === list[polar2].title);
-    assert.ok(image, 'the surface is an image named by its curve');
+    const image = nodes.find((n) => value(n.role) === 'application' && value(n.name) === list[polar2].title);
+    assert.ok(image, 'the surface an application named by its curve, so that a screen reader passes it its keys');
     assert.equal(value(image.description), expected.described(list[polar2].sentence));
     assert.ok(image.properties.some((p) => p.name === 'focusable' && p.value.value));
     for (let i = 0; i < list.length; ++i) {
@@ -518,13 +558,13 @@ test('on plain HTTP, where the browser gives no clipboard, Ctrl+C says why it ca
     await browser.send('Target.closeTarget', { targetId: opened.targetId });
 });
 
-test('opens unscrolled in a view shorter than the page', async () => {
+test('opens unscrolled, and whole, in a view shorter than the window', async () => {
     const opened = await browser.newPage();
     await opened.send('Emulation.setDeviceMetricsOverride', { width: 1366, height: 657, deviceScaleFactor: 1, mobile: false });
     await opened.goto(server.url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
     assert.deepEqual(await opened.evaluate(`[document.activeElement.id, window.scrollY,
-        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, true]);
+        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, false]);
     await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
 });
 
@@ -549,6 +589,106 @@ test('the keypad\'s arrows are left to the screen reader', async () => {
         assert.equal(await spoken(), 'Parametric curve 7', code);
         assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], code);
     }
+});
+
+// A page in a view of `width` x `height` CSS pixels at that device pixel
+// ratio, under a finger when `touch`.
+async function openView({ width, height, ratio, touch = false }) {
+    const opened = await browser.newPage();
+    await opened.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: touch });
+    if (touch)
+        await opened.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    await opened.goto(server.url);
+    await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+    return opened;
+}
+const closeView = (opened) => browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+
+// Laptops, phones, and 1366 x 657 at 200 % and 400 % zoom; `whole` where
+// every control, the surface and its caption are to be seen at once.
+const kViews = [
+    { width: 1366, height: 657, ratio: 1, whole: true },
+    { width: 1280, height: 577, ratio: 1, whole: true },
+    { width: 1920, height: 960, ratio: 1, whole: true },
+    { width: 760, height: 900, ratio: 1.5 },
+    { width: 360, height: 800, ratio: 2.625, touch: true, whole: true },
+    { width: 412, height: 915, ratio: 2.625, touch: true, whole: true },
+    { width: 320, height: 640, ratio: 1 },
+    { width: 683, height: 328, ratio: 2 },
+    { width: 341, height: 164, ratio: 4 },
+];
+
+test('every view from a phone to a laptop, zoomed too: opens unscrolled, never scrolls sideways, every target large enough', async () => {
+    for (const view of kViews) {
+        const name = `${view.width}x${view.height}@${view.ratio}`;
+        const opened = await openView(view);
+        const seen = await opened.evaluate(`(() => {
+            const rect = (e) => { const r = e.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }; };
+            const targets = [...document.querySelectorAll('button, summary')].map(rect);
+            const parts = [...document.querySelectorAll('#panel button, #surface, #caption, #controls button')].map(rect);
+            return { scrolled: [scrollX, scrollY], across: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                width: document.documentElement.clientWidth, height: innerHeight, targets, parts };
+        })()`);
+        assert.deepEqual(seen.scrolled, [0, 0], name);
+        assert.ok(seen.across <= 0, `${name}: ${seen.across} px to scroll sideways`);
+        for (const part of seen.parts) {
+            assert.ok(part.left >= 0 && part.right <= seen.width, `${name}: ${JSON.stringify(part)} out of the view's width`);
+            if (view.whole)
+                assert.ok(part.top >= 0 && part.bottom <= seen.height, `${name}: ${JSON.stringify(part)} out of the view`);
+        }
+        // At least 24 x 24, or a 24-pixel circle round its centre touching
+        // no other target nor another such circle; 44 x 44 under a finger.
+        const centre = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        const distance = (r, [x, y]) => Math.hypot(Math.max(r.left - x, 0, x - r.right), Math.max(r.top - y, 0, y - r.bottom));
+        const least = view.touch ? 44 : 24;
+        seen.targets.forEach((target, i) => {
+            if (target.width >= least && target.height >= least)
+                return;
+            assert.ok(!view.touch, `${name}: a target of ${target.width} x ${target.height} under a finger`);
+            for (const [j, other] of seen.targets.entries()) {
+                if (j === i)
+                    continue;
+                const small = other.width < least || other.height < least;
+                const apart = small ? Math.hypot(...centre(target).map((v, k) => v - centre(other)[k])) >= 24 : distance(other, centre(target)) >= 12;
+                assert.ok(apart, `${name}: targets ${i} and ${j} too close`);
+            }
+        });
+        await closeView(opened);
+    }
+});
+
+// The surface's faults as `target` shows it now, against the program's
+// picture of the curve.
+async function scaledFaults(target, name) {
+    const { left, top, n } = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
+        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('surface').width }; })()`);
+    const { data } = await target.send('Page.captureScreenshot', { format: 'png' });
+    return decoder.evaluate(`scaledFaults(${JSON.stringify(data)}, ${JSON.stringify(nativePng(name).toString('base64'))}, ${left}, ${top}, ${n})`);
+}
+const kNoFaults = { colours: 0, lost: 0, strays: 0 };
+
+test('where the view has no room for 700 pixels, the surface is the largest that fits, only cream and black, no dot lost', async () => {
+    for (const view of [kViews[0], kViews[4], kViews[5]]) {
+        const opened = await openView(view);
+        const side = await opened.evaluate(`document.getElementById('surface').width`);
+        assert.ok(side < 700 * view.ratio, `${view.width}: ${side}`);
+        assert.deepEqual(await scaledFaults(opened, 'polaire-2'), kNoFaults, `${view.width}x${view.height}`);
+        await closeView(opened);
+    }
+});
+
+test('on a phone, a tap on each button draws its curve', async () => {
+    const opened = await openView(kViews[4]);
+    for (let i = 0; i < curves.length; ++i) {
+        const [x, y] = await opened.evaluate(`(() => { const b = document.querySelectorAll('#panel button')[${i}];
+            b.scrollIntoView({ block: 'center' }); const r = b.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        await opened.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await opened.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await opened.waitFor(`document.getElementById('status').textContent === ${JSON.stringify(curves[i].title)}`);
+        await opened.evaluate(`window.scrollTo(0, 0)`);
+        assert.deepEqual(await scaledFaults(opened, curves[i].name), kNoFaults, curves[i].name);
+    }
+    await closeView(opened);
 });
 
 test('the server answers an address that is no address with 400, and goes on serving', async () => {
