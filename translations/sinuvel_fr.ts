@@ -230,6 +230,11 @@
         <extracomment>The disclosure that lists every command with its key.</extracomment>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key, as a keyboard names it.</extracomment>
+        <translation>Échap</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

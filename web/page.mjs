@@ -31,7 +31,11 @@ export async function start(compiled, translations) {
                 number(curve.first), number(curve.lastInPi), number(curve.step)),
         };
     });
-    const announce = (words) => { element('status').textContent = words; };
+    // Said again when it is the same: the live region hears a change.
+    const announce = (words) => {
+        const status = element('status');
+        status.textContent = status.textContent === words ? `${words}\u00a0` : words;
+    };
     const complain = (words) => { fault.textContent = words; };
 
     const shown = surface(canvas, library);
@@ -40,15 +44,23 @@ export async function start(compiled, translations) {
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
+    // What a screen reader says of the surface, as of the window's: its
+    // curve, and that Space plays its sound. Named anew only while it has
+    // not the focus, so that a curve drawn is heard once, from the live
+    // region.
+    function name() {
+        canvas.setAttribute('aria-label', curve.title);
+        canvas.title = curve.text;
+        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+    }
+    canvas.addEventListener('blur', () => name());
+
     function show(next) {
         heard.stop();
         curve = next;
         const failed = shown.draw(curve);
-        canvas.setAttribute('aria-label', curve.title);
-        canvas.title = curve.text;
-        // What a screen reader says of it, as the window's: and that Space
-        // plays its sound.
-        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+        if (document.activeElement !== canvas || !canvas.hasAttribute('aria-label'))
+            name();
         element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
         announce(curve.title);
@@ -105,7 +117,8 @@ export async function start(compiled, translations) {
 
     // A key as a person reads it: Shift+F1, Ctrl+C, Space.
     function keyName({ key, shift = false, ctrl = false }) {
-        const name = key === ' ' ? say(PAGE_TEXTS.space) : key.length === 1 ? key.toUpperCase() : key;
+        const kShown = { ' ': say(PAGE_TEXTS.space), Escape: say(PAGE_TEXTS.escape), ArrowRight: '→', ArrowLeft: '←' };
+        const name = kShown[key] ?? (key.length === 1 ? key.toUpperCase() : key);
         return ctrl ? arg(say(PAGE_TEXTS.controlKey), name) : shift ? arg(say(PAGE_TEXTS.shiftKey), name) : name;
     }
     const withKey = (label, command) => `${label} (${keyName(command)})`;

@@ -35,6 +35,8 @@ export const PAGE_TEXTS = {
     //: A key with Ctrl held: Ctrl+C.
     controlKey: QT_TRANSLATE_NOOP("Page", "Ctrl+%1"),
     space: QT_TRANSLATE_NOOP("Page", "Space"),
+    //: The Escape key, as a keyboard names it.
+    escape: QT_TRANSLATE_NOOP("Page", "Esc"),
     //: Said when a new build of the page has been installed while it is
     //: open.
     newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),

@@ -217,7 +217,9 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
 }
 
 const evaluate = (expression) => page.evaluate(expression);
-const spoken = () => evaluate(`document.getElementById('status').textContent`);
+// What the live region says now; said again, the same words end in a
+// no-break space, which trim() drops.
+const spoken = async () => (await evaluate(`document.getElementById('status').textContent`)).trim();
 
 // Every download that `run` starts, `count` of them, by the names they were
 // offered under, in the order they began.
@@ -278,11 +280,24 @@ test('every key draws its curve pixel-exact, is announced, and is kept from the 
         const { key, shift } = curveKey(i);
         await press(page, key, { shift });
         assert.equal(await spoken(), curves[i].title, curves[i].name);
-        assert.equal(await evaluate(`document.getElementById('surface').getAttribute('aria-label')`), curves[i].title);
+        assert.equal(await evaluate(`document.getElementById('caption').textContent`), curves[i].sentence);
         assert.equal(await differing(await surfaceShot(), nativePng(curves[i].name)), 0, curves[i].name);
     }
+    // The key of the curve shown is heard again.
+    const status = () => evaluate(`document.getElementById('status').textContent`);
+    const before = await status();
+    await press(page, 'F9', { shift: true });
+    assert.notEqual(await status(), before);
+    assert.equal(await spoken(), curves.at(-1).title);
+    // The focused surface keeps its name while the live region speaks, and
+    // takes the curve's once it has lost the focus.
+    const named = () => evaluate(`document.getElementById('surface').getAttribute('aria-label')`);
+    assert.equal(await named(), 'Polar curve 2');
+    await evaluate(`document.getElementById('surface').blur()`);
+    assert.equal(await named(), curves.at(-1).title);
+    await evaluate(`document.getElementById('surface').focus()`);
     const seen = await evaluate(`window.keysSeen`);
-    assert.equal(seen.length, curves.length);
+    assert.equal(seen.length, curves.length + 1);
     assert.ok(seen.every(([, prevented]) => prevented), JSON.stringify(seen));
 });
 
@@ -449,13 +464,29 @@ async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.getElementById('status').textContent`), list[polar2].title);
     for (const [command, label] of Object.entries(expected.controls))
         assert.equal(await target.evaluate(`document.querySelector('[data-command="${command}"]').textContent`), label);
+    // Each control named once, its key as a shortcut.
+    assert.deepEqual(await target.evaluate(`[...document.querySelectorAll('#controls button')]
+        .map((b) => [b.title, b.getAttribute('aria-keyshortcuts')])`),
+    [['', 'Control+C'], ['', 'Control+S'], ['', null], ['', 'Control+P'], ['', 'Space'], ['', null]]);
+    // The caption under the surface, and every command's key in the list.
+    assert.equal(await target.evaluate(`document.getElementById('caption').textContent`), list[polar2].sentence);
+    const keys = await target.evaluate(`(() => { const dl = document.querySelector('#keys dl');
+        return { summary: document.querySelector('#keys summary').textContent,
+            rows: [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent]) }; })()`);
+    assert.equal(keys.summary, expected.keys);
+    assert.deepEqual(keys.rows.slice(0, list.length), list.map((c) => [c.key.replace('Shift+', expected.shift), c.title]));
+    assert.deepEqual(keys.rows.slice(list.length), expected.actions);
     await target.evaluate(readFileSync(axePath, 'utf8'));
     const violations = await target.evaluate(`axe.run(document).then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(', ')))`);
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
-const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
+const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
+    keys: 'Keys', actions: [['→', 'Next curve'], ['←', 'Previous curve'], ['Ctrl+C', 'Copy picture'],
+        ['Ctrl+S', 'Save picture…'], ['Ctrl+P', 'Print…'], ['Space', 'Play the sound'], ['Esc', 'Stop the sound']] };
+const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
+    keys: 'Touches', actions: [['→', 'Courbe suivante'], ['←', 'Courbe précédente'], ['Ctrl+C', 'Copier l’image'],
+        ['Ctrl+S', 'Enregistrer l’image…'], ['Ctrl+P', 'Imprimer…'], ['Espace', 'Écouter le son'], ['Échap', 'Arrêter le son']] };
 
 test('heard in the language the program would choose: English, French, German as English', async () => {
     const frenchList = curveList(french);
@@ -689,6 +720,27 @@ test('on a phone, a tap on each button draws its curve', async () => {
         assert.deepEqual(await scaledFaults(opened, curves[i].name), kNoFaults, curves[i].name);
     }
     await closeView(opened);
+});
+
+test('Tab reaches every control in the order seen: the panel, the surface, the controls, the keys', async () => {
+    // A click above the page's name: Tab goes on from there.
+    for (const type of ['mousePressed', 'mouseReleased'])
+        await page.send('Input.dispatchMouseEvent', { type, x: 1, y: 1, button: 'left', clickCount: 1 });
+    const reached = [];
+    for (let i = 0; i < curves.length + 8; ++i) {
+        for (const type of ['rawKeyDown', 'keyUp'])
+            await page.send('Input.dispatchKeyEvent', { type, key: 'Tab', code: 'Tab', windowsVirtualKeyCode: 9 });
+        reached.push(await evaluate(`(() => { const e = document.activeElement; return e.id || e.dataset.command || e.getAttribute('aria-label') || e.tagName; })()`));
+    }
+    const panel = curves.map((c, i) => (i < 12 ? `Equations carthésiennes ${i + 1}` : `Equations polaires ${i - 11}`));
+    assert.deepEqual(reached, [...panel, 'surface', 'copy', 'downloadPng', 'downloadSvg', 'print', 'play', 'downloadSound', 'SUMMARY']);
+    // In the order seen: in each group, each button after the one before it,
+    // below it or to its right; the polar group after the Cartesian one.
+    const places = await evaluate(`[...document.querySelectorAll('#panel button')].map((b) => [b.getBoundingClientRect().x, b.getBoundingClientRect().y])`);
+    const after = ([x, y], [x0, y0]) => y > y0 || x > x0;
+    places.forEach((place, i) => i === 0 || i === 12 || assert.ok(after(place, places[i - 1]), `button ${i + 1}`));
+    assert.ok(places[12][0] > places[11][0] || places[12][1] > places[11][1], 'the polar group');
+    await evaluate(`document.getElementById('surface').focus()`);
 });
 
 test('the server answers an address that is no address with 400, and goes on serving', async () => {
