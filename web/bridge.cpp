@@ -6,6 +6,7 @@
 #include "catalogue.h"
 #include "commands.h"
 #include "panel.h"
+#include "png.h"
 #include "raster.h"
 #include "sound.h"
 #include "svg.h"
@@ -170,6 +171,14 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_rgba()
         *out++ = 0xFF;
     }
     return &view;
+}
+
+// The surface as the program's PNG file.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_png()
+{
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::PngFile(Surface()));
 }
 
 // The surface's SVG document with that title (UTF-8).

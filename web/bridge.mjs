@@ -64,6 +64,7 @@ export async function load(compiled) {
         },
         // The surface's RGBA pixels, valid until the next drawing.
         rgba: () => view(wasm._sinuvel_rgba(), Uint8ClampedArray),
+        png: () => view(wasm._sinuvel_png(), Uint8Array).slice(),
         svg: (title) => {
             const size = wasm.lengthBytesUTF8(title) + 1;
             const pointer = wasm._malloc(size);

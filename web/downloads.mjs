@@ -28,7 +28,11 @@ export function downloads({ surface, library, language, announce, complain, prin
         if (making.has(name))
             return;
         making.add(name);
-        Promise.resolve(kFiles[extension](curve)).then((blob) => save(name, blob)).finally(() => making.delete(name));
+        // Each link followed in a task of its own: the browser drops some of
+        // many downloads begun in one.
+        Promise.resolve(kFiles[extension](curve))
+            .then((blob) => new Promise((done) => setTimeout(() => done(save(name, blob)))))
+            .finally(() => making.delete(name));
     }
 
     // Where the browser gives no clipboard for pictures, it says why.

@@ -1,8 +1,8 @@
 // The surface: the curve drawn by the curves library, shown with as many
 // canvas pixels as device pixels at the largest size up to 700 CSS pixels
 // that the page gives it, scaled here and never by the browser, so that it
-// stays cream and black; and the picture itself, 1:1, for the files and the
-// clipboard.
+// stays cream and black; and the picture itself as the program's PNG file,
+// for the downloads and the clipboard.
 export function surface(canvas, library) {
     const { width, height } = library;
     const context = canvas.getContext('2d', { alpha: false });
@@ -10,16 +10,6 @@ export function surface(canvas, library) {
     let side = width;
 
     const picture = () => new ImageData(library.rgba(), width, height);
-
-    // A canvas of its own holding the picture as it is now, for a file made
-    // later.
-    function pictureCanvas() {
-        const copy = document.createElement('canvas');
-        copy.width = width;
-        copy.height = height;
-        copy.getContext('2d').putImageData(picture(), 0, 0);
-        return copy;
-    }
 
     // For each of `shown` device pixels along a side of `size` picture
     // pixels, the picture pixels [from, to) it shows. Enlarged, each device
@@ -128,10 +118,9 @@ export function surface(canvas, library) {
             }
         },
         unit,
-        // The picture shown now, as a PNG file to come.
+        // The picture shown now as the program's PNG file.
         png() {
-            const copy = pictureCanvas();
-            return new Promise((resolve) => copy.toBlob(resolve, 'image/png'));
+            return new Blob([library.png()], { type: 'image/png' });
         },
     };
 }

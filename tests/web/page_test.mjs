@@ -207,9 +207,8 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
             const create = URL.createObjectURL, revoke = URL.revokeObjectURL;
             URL.createObjectURL = (blob) => { const url = create(blob); heldUrls.add(url); return url; };
             URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
-            window.pngsBegun = 0;
-            const toBlob = HTMLCanvasElement.prototype.toBlob;
-            HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`,
+            window.urlsMade = 0;
+            URL.createObjectURL = ((made) => (blob) => { ++urlsMade; return made(blob); })(URL.createObjectURL);`,
     });
     await opened.goto(url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
@@ -351,6 +350,12 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         assert.equal(await differing(saved.bytes, nativePng(name)), 0);
         const png = await downloaded(() => click(page, '[data-command="downloadPng"]'));
         assert.equal(await differing(png.bytes, nativePng(name)), 0);
+        // 96 dpi as the program's, so that it prints at 18.5 cm, and about
+        // its size.
+        const density = (file) => file.subarray(file.indexOf('pHYs') + 4, file.indexOf('pHYs') + 13).toString('hex');
+        assert.equal(density(png.bytes), density(nativePng(name)));
+        assert.equal(density(png.bytes), '00000ec400000ec401');
+        assert.ok(png.bytes.length <= 1.25 * nativePng(name).length, `${png.bytes.length} against ${nativePng(name).length}`);
         const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
         assert.equal(svg.name, `sinuvel-${name}.svg`);
         assert.ok(svg.bytes.equals(nativeFile(name, 'svg')), `${name}.svg`);
@@ -397,9 +402,12 @@ test('Ctrl+P prints the surface alone at 18.5 cm with its name and equation', as
 test('Space plays the sound file\'s samples to their end; Space again, Escape and a drawing stop it', async () => {
     const playing = () => evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`);
     await evaluate(`document.getElementById('surface').focus()`);
+    const label = () => evaluate(`document.querySelector('[data-command="play"]').textContent`);
     await press(page, 'F4', { shift: true });
+    assert.equal(await label(), 'Play the sound');
     await press(page, ' ');
     assert.equal(await playing(), 'true');
+    assert.equal(await label(), 'Stop the sound');
     const base64 = await evaluate(`(() => {
         const left = window.played.getChannelData(0), right = window.played.getChannelData(1);
         const samples = new Int16Array(2 * left.length);
@@ -545,15 +553,12 @@ test('each download holds the picture and the name of the curve shown when it wa
 
 test('a file still being made is made once, however often it is asked for, and its object URL goes once it is downloaded', async () => {
     await press(page, 'F5');
-    const [file] = await downloadedAll(1, async () => {
-        const begun = await evaluate(`(() => {
-            const before = window.pngsBegun;
-            for (let i = 0; i < 5; ++i)
-                document.querySelector('[data-command="downloadPng"]').click();
-            return window.pngsBegun - before;
-        })()`);
-        assert.equal(begun, 1);
-    });
+    const before = await evaluate(`window.urlsMade`);
+    const [file] = await downloadedAll(1, () => evaluate(`(() => {
+        for (let i = 0; i < 5; ++i)
+            document.querySelector('[data-command="downloadPng"]').click();
+    })()`));
+    assert.equal(await evaluate(`window.urlsMade`) - before, 1);
     assert.equal(file.name, 'sinuvel-parametrique-5.png');
     const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
     assert.equal(svg.name, 'sinuvel-parametrique-5.svg');
