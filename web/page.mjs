@@ -102,7 +102,7 @@ export async function start(compiled, translations) {
         next: () => step(1),
         previous: () => step(-1),
         copy: () => files.copy(),
-        save: () => files.download('png', curve),
+        save: () => files.saveAs(curve),
         print: () => files.print(curve),
         play,
         stop: () => heard.stop(),
@@ -143,7 +143,7 @@ export async function start(compiled, translations) {
     // downloads a page adds.
     const kControls = [
         { control: 'copy', label: PAGE_TEXTS.copy, command: commandNamed('copy') },
-        { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, command: commandNamed('save') },
+        { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, run: () => files.download('png', curve) },
         { control: 'downloadSvg', label: PAGE_TEXTS.downloadSvg, run: () => files.download('svg', curve) },
         { control: 'print', label: PAGE_TEXTS.print, command: commandNamed('print') },
         { control: 'play', label: PAGE_TEXTS.play, command: commandNamed('play') },

@@ -30,6 +30,11 @@ export const PAGE_TEXTS = {
     //: pictures.
     copyUnsupported: QT_TRANSLATE_NOOP("Page", "this browser cannot copy a picture"),
     noSound: QT_TRANSLATE_NOOP("Page", "This browser cannot play sound."),
+    //: The kinds of file the save dialog offers.
+    pngFile: QT_TRANSLATE_NOOP("Page", "PNG picture"),
+    svgFile: QT_TRANSLATE_NOOP("Page", "SVG picture"),
+    wavFile: QT_TRANSLATE_NOOP("Page", "WAV sound"),
+    cannotSave: QT_TRANSLATE_NOOP("Page", "The file could not be saved: %1"),
     //: A key with Shift held, as a key's name is shown: Shift+F1.
     shiftKey: QT_TRANSLATE_NOOP("Page", "Shift+%1"),
     //: A key with Ctrl held: Ctrl+C.

@@ -207,6 +207,8 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
             const create = URL.createObjectURL, revoke = URL.revokeObjectURL;
             URL.createObjectURL = (blob) => { const url = create(blob); heldUrls.add(url); return url; };
             URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
+            // As a browser without a save dialog, unless a test gives one.
+            window.showSaveFilePicker = undefined;
             window.urlsMade = 0;
             URL.createObjectURL = ((made) => (blob) => { ++urlsMade; return made(blob); })(URL.createObjectURL);`,
     });
@@ -366,6 +368,37 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
     assert.ok((await evaluate(`window.keysSeen`)).filter(([key]) => key === 's').every(([, prevented]) => prevented));
 });
 
+test('where the browser has a save dialog, Ctrl+S offers PNG, SVG or WAV and saves the kind chosen; a dialog closed says nothing', async () => {
+    await press(page, 'F3', { shift: true });
+    const saved = async (name, failure = null) => evaluate(`new Promise((resolve) => {
+        window.showSaveFilePicker = async (options) => {
+            if (${JSON.stringify(failure)})
+                throw new DOMException('refused', ${JSON.stringify(failure)});
+            return { name: ${JSON.stringify(name)}, createWritable: async () => ({
+                write: async (blob) => { const bytes = new Uint8Array(await blob.arrayBuffer()); let text = '';
+                    for (const byte of bytes) text += String.fromCharCode(byte);
+                    resolve({ options: { suggestedName: options.suggestedName, types: options.types.map((t) => [t.description, t.accept]) }, base64: btoa(text) }); },
+                close: async () => {} }) };
+        };
+        document.getElementById('surface').dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true, cancelable: true }));
+        if (${JSON.stringify(failure)})
+            setTimeout(() => resolve(document.getElementById('fault').textContent));
+    })`);
+    for (const [chosen, extension] of [['curve.svg', 'svg'], ['curve.WAV', 'wav'], ['curve.png', 'png']]) {
+        const { options, base64 } = await saved(chosen);
+        assert.deepEqual(options, { suggestedName: 'sinuvel-polaire-3.png', types: [['PNG picture', { 'image/png': ['.png'] }],
+            ['SVG picture', { 'image/svg+xml': ['.svg'] }], ['WAV sound', { 'audio/wav': ['.wav'] }]] });
+        const bytes = Buffer.from(base64, 'base64');
+        if (extension === 'png')
+            assert.equal(await differing(bytes, nativePng('polaire-3')), 0);
+        else
+            assert.ok(bytes.equals(nativeFile('polaire-3', extension)), chosen);
+    }
+    assert.equal(await saved('', 'AbortError'), '');
+    assert.equal(await saved('', 'NotAllowedError'), 'The file could not be saved: refused');
+    await evaluate(`window.showSaveFilePicker = undefined; document.getElementById('fault').textContent = ''`);
+});
+
 test('Ctrl+C copies the picture as PNG', async () => {
     const origin = new URL(server.url).origin;
     await browser.send('Browser.grantPermissions', { origin, browserContextId: page.browserContextId,
@@ -475,7 +508,7 @@ async function checkHeard(target, list, expected) {
     // Each control named once, its key as a shortcut.
     assert.deepEqual(await target.evaluate(`[...document.querySelectorAll('#controls button')]
         .map((b) => [b.title, b.getAttribute('aria-keyshortcuts')])`),
-    [['', 'Control+C'], ['', 'Control+S'], ['', null], ['', 'Control+P'], ['', 'Space'], ['', null]]);
+    [['', 'Control+C'], ['', null], ['', null], ['', 'Control+P'], ['', 'Space'], ['', null]]);
     // The caption under the surface, and every command's key in the list.
     assert.equal(await target.evaluate(`document.getElementById('caption').textContent`), list[polar2].sentence);
     const keys = await target.evaluate(`(() => { const dl = document.querySelector('#keys dl');
