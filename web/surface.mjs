@@ -10,22 +10,20 @@ export function surface(canvas, library) {
     let side = width;
 
     const picture = () => new ImageData(library.rgba(), width, height);
+    // The picture 1:1, for the browser to enlarge.
+    const whole = document.createElement('canvas');
+    whole.width = width;
+    whole.height = height;
 
     // For each of `shown` device pixels along a side of `size` picture
-    // pixels, the picture pixels [from, to) it shows. Enlarged, each device
-    // pixel shows the one it starts in, so that picture pixels differ in
-    // width by one device pixel at most; reduced, each picture pixel falls
-    // in the device pixel it starts in, so that none is lost.
+    // pixels, fewer than `size`, the picture pixels [from, to) it shows:
+    // each picture pixel falls in the device pixel it starts in, so that
+    // none is lost.
     function spans(size, shown) {
         const from = new Int32Array(shown), to = new Int32Array(shown);
         for (let d = 0; d < shown; ++d) {
-            if (shown >= size) {
-                from[d] = Math.floor(d * size / shown);
-                to[d] = from[d] + 1;
-            } else {
-                from[d] = Math.ceil(d * size / shown);
-                to[d] = Math.ceil((d + 1) * size / shown);
-            }
+            from[d] = Math.ceil(d * size / shown);
+            to[d] = Math.ceil((d + 1) * size / shown);
         }
         return { from, to };
     }
@@ -38,24 +36,34 @@ export function surface(canvas, library) {
             context.putImageData(source, 0, 0);
             return;
         }
+        // Enlarged, each device pixel shows the one picture pixel it falls
+        // in, as the browser's nearest-neighbour scaling does it at once.
+        if (canvas.width >= width && canvas.height >= height) {
+            whole.getContext('2d').putImageData(source, 0, 0);
+            context.imageSmoothingEnabled = false;
+            context.drawImage(whole, 0, 0, canvas.width, canvas.height);
+            return;
+        }
         const pixels = new Uint32Array(source.data.buffer, source.data.byteOffset, width * height);
         const black = new Uint32Array(new Uint8Array([0, 0, 0, 255]).buffer)[0];
         const cream = pixels.find((value) => value !== black) ?? black;
-        const columns = spans(width, canvas.width), rows = spans(height, canvas.height);
-        const shown = new ImageData(canvas.width, canvas.height);
+        // The canvas's sides read once: each read is a call into the page.
+        const across = canvas.width, down = canvas.height;
+        const columns = spans(width, across), rows = spans(height, down);
+        const shown = new ImageData(across, down);
         const out = new Uint32Array(shown.data.buffer);
         const inRows = new Uint8Array(width);
-        for (let d = 0; d < canvas.height; ++d) {
-            const line = out.subarray(d * canvas.width, (d + 1) * canvas.width);
+        for (let d = 0; d < down; ++d) {
+            const line = out.subarray(d * across, (d + 1) * across);
             if (d > 0 && rows.from[d] === rows.from[d - 1] && rows.to[d] === rows.to[d - 1]) {
-                line.set(out.subarray((d - 1) * canvas.width, d * canvas.width));
+                line.set(out.subarray((d - 1) * across, d * across));
                 continue;
             }
             inRows.fill(0);
             for (let y = rows.from[d]; y < rows.to[d]; ++y)
                 for (let x = 0; x < width; ++x)
                     inRows[x] |= pixels[y * width + x] === black;
-            for (let c = 0; c < canvas.width; ++c) {
+            for (let c = 0; c < across; ++c) {
                 let any = 0;
                 for (let x = columns.from[c]; x < columns.to[c]; ++x)
                     any |= inRows[x];
