@@ -77,7 +77,9 @@ export async function start(compiled, translations) {
         const panelAndBevels = frame.offsetHeight - canvas.offsetHeight;
         const top = frame.getBoundingClientRect().top + window.scrollY;
         const down = document.documentElement.clientHeight - top - panelAndBevels - kMargin;
-        shown.resize(Math.min(frame.clientWidth - kAround, Math.max(down, kSmallest)));
+        // Less the room its corner may move on by (below).
+        const shift = shown.unit() - 1;
+        shown.resize(Math.min(frame.clientWidth - kAround - shift, Math.max(down - shift, kSmallest)));
         // Its corner moved on to whole device pixels, within the plot's bevel.
         const plot = canvas.parentElement;
         plot.style.padding = '';
