@@ -77,9 +77,10 @@ export async function start(compiled, translations) {
         const panelAndBevels = frame.offsetHeight - canvas.offsetHeight;
         const top = frame.getBoundingClientRect().top + window.scrollY;
         const down = document.documentElement.clientHeight - top - panelAndBevels - kMargin;
-        // Less the room its corner may move on by (below).
-        const shift = shown.unit() - 1;
-        shown.resize(Math.min(frame.clientWidth - kAround - shift, Math.max(down - shift, kSmallest)));
+        // Smaller than the picture, less the room its corner may move on by
+        // (below).
+        const fits = Math.min(frame.clientWidth - kAround, Math.max(down, kSmallest));
+        shown.resize(fits >= shown.side ? fits : fits - (shown.unit() - 1));
         // Its corner moved on to whole device pixels, within the plot's bevel.
         const plot = canvas.parentElement;
         plot.style.padding = '';

@@ -126,6 +126,8 @@ export function surface(canvas, library) {
             }
         },
         unit,
+        // The picture's own side, the largest shown.
+        side: width,
         // The picture shown now as the program's PNG file.
         png() {
             return new Blob([library.png()], { type: 'image/png' });
