@@ -1,7 +1,8 @@
 // The web page's figures in Debian's headless Chromium, from 127.0.0.1:
 // each command's time from its key to the frame that shows it, the cold load
 // to the first picture, and the site's size gzipped.
-//   node bench/web.mjs --site build-web/site --chromium /usr/bin/chromium [--runs N]
+//   node bench/web.mjs --site build-web/site --chromium /usr/bin/chromium [--runs N] [--view 360x800@2.625]
+// (the view's CSS size and device pixel ratio, 760x900@1 unless told)
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { parseArgs } from 'node:util';
@@ -11,9 +12,11 @@ import { Chromium } from '../tests/web/chromium.mjs';
 import { serve } from '../web/serve.mjs';
 
 const { values: options } = parseArgs({
-    options: { site: { type: 'string' }, chromium: { type: 'string', default: '/usr/bin/chromium' }, runs: { type: 'string', default: '15' } },
+    options: { site: { type: 'string' }, chromium: { type: 'string', default: '/usr/bin/chromium' }, runs: { type: 'string', default: '15' },
+        view: { type: 'string', default: '760x900@1' } },
 });
 const runs = Number(options.runs);
+const [, viewWidth, viewHeight, viewRatio] = options.view.match(/^(\d+)x(\d+)@([\d.]+)$/).map(Number);
 
 const median = (values) => {
     const sorted = [...values].sort((a, b) => a - b);
@@ -38,7 +41,7 @@ const kProbe = `
 
 async function openPage(browser, url) {
     const page = await browser.newPage();
-    await page.send('Emulation.setDeviceMetricsOverride', { width: 760, height: 900, deviceScaleFactor: 1, mobile: false });
+    await page.send('Emulation.setDeviceMetricsOverride', { width: viewWidth, height: viewHeight, deviceScaleFactor: viewRatio, mobile: false });
     await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
     await page.goto(url);
     await page.waitFor('document.documentElement.dataset.ready !== undefined');
@@ -89,6 +92,7 @@ try {
         rows.push({ command: `${shift ? 'Shift+' : ''}${key}`, handled, painted });
     }
 
+    console.log(`In a ${options.view} view: the surface ${await page.evaluate(`document.getElementById('surface').width`)} device pixels a side`);
     console.log(`Each command in the page, ${runs} runs (ms from the key event): median and worst`);
     console.log('command       handled       painted');
     for (const { command, handled, painted } of rows)

@@ -9,9 +9,12 @@
 #include "svg.h"
 #include "encoders.h"
 #include "page.h"
+#include "png.h"
+#include "raster.h"
 
 #include <QColorSpace>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
@@ -398,6 +401,41 @@ private slots:
         QCOMPARE(place.caption.top(), picture.bottom() + exporting::kCaptionGap);
         QVERIFY(printable.contains(place.caption));
         QCOMPARE(place.caption.center().x(), picture.center().x());
+    }
+
+    // The web page's PNG file, from the curves library alone: read back,
+    // the raster's pixels at the program's 96 dpi, 1 bit a pixel, whichever
+    // colour its first pixel is.
+    void pagePng_data()
+    {
+        QTest::addColumn<int>("curve");
+        QTest::addColumn<bool>("firstBlack");
+        QTest::newRow("cream") << -1 << false;
+        QTest::newRow("first pixel black") << -1 << true;
+        QTest::newRow("polaire-2") << 13 << false;
+        QTest::newRow("parametrique-11") << 10 << true;
+    }
+    void pagePng()
+    {
+        QFETCH(int, curve);
+        QFETCH(bool, firstBlack);
+        curves::Raster raster(curves::kSurfaceWidth, curves::kSurfaceHeight);
+        raster.Clear();
+        if (curve >= 0)
+            curves::Draw(raster, curves::kCatalogue[std::size_t(curve)]);
+        if (firstBlack)
+            raster.Plot({0, 0});
+        const std::string file = curves::PngFile(raster);
+        const QImage read = QImage::fromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "PNG");
+        QCOMPARE(read.size(), QSize(curves::kSurfaceWidth, curves::kSurfaceHeight));
+        QCOMPARE(read.depth(), 1);
+        QCOMPARE(read.dotsPerMeterX(), exporting::kDotsPerMetre);
+        QCOMPARE(read.dotsPerMeterY(), exporting::kDotsPerMetre);
+        int differing = 0;
+        for (int y = 0; y < read.height(); ++y)
+            for (int x = 0; x < read.width(); ++x)
+                differing += (read.pixel(x, y) & 0xFFFFFF) != (raster.IsBlack(x, y) ? curves::kBlackRgb : curves::kCreamRgb);
+        QCOMPARE(differing, 0);
     }
 };
 

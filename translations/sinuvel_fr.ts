@@ -265,6 +265,33 @@
         <source>Load it</source>
         <translation>La charger</translation>
     </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>The disclosure that lists every command with its key.</extracomment>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <extracomment>The Escape key, as a keyboard names it.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>PNG picture</source>
+        <extracomment>The kinds of file the save dialog offers.</extracomment>
+        <translation>Image PNG</translation>
+    </message>
+    <message>
+        <source>SVG picture</source>
+        <translation>Image SVG</translation>
+    </message>
+    <message>
+        <source>WAV sound</source>
+        <translation>Son WAV</translation>
+    </message>
+    <message>
+        <source>The file could not be saved: %1</source>
+        <translation>Le fichier n’a pas pu être enregistré : %1</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

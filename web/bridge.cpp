@@ -8,6 +8,7 @@
 #include "describe.h"
 #include "explore.h"
 #include "panel.h"
+#include "png.h"
 #include "raster.h"
 #include "sound.h"
 #include "svg.h"
@@ -154,6 +155,9 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i) { return At(i).id.number; }
 // the curve it draws, or -1.
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_count() { return int(curves::kCommandCount); }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i) { return curves::NameOf(Command(i)); }
+// Its title in English, translated under "commands"; a curve's is its own,
+// nullptr here.
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i) { return Command(i).title; }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_key_count(int i) { return int(curves::KeysOf(Command(i)).size()); }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i, int k) { return BrowserKey(KeyAt(i, k).code); }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k) { return KeyAt(i, k).shift; }
@@ -188,6 +192,14 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_rgba()
         *out++ = 0xFF;
     }
     return &view;
+}
+
+// The surface as the program's PNG file.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_png()
+{
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::PngFile(Surface()));
 }
 
 // The surface's SVG document with that title (UTF-8).

@@ -59,7 +59,9 @@ export async function load(compiled) {
             shift: wasm._sinuvel_command_shift(i, k) !== 0,
             ctrl: wasm._sinuvel_command_control(i, k) !== 0,
         }));
-        return { name: text(wasm._sinuvel_command_name(i)), ...keys[0], keys, curve: curves[wasm._sinuvel_command_curve(i)] };
+        const title = wasm._sinuvel_command_title(i);
+        return { name: text(wasm._sinuvel_command_name(i)), title: title ? text(title) : null, ...keys[0], keys,
+            curve: curves[wasm._sinuvel_command_curve(i)] };
     });
 
     return {
@@ -76,6 +78,7 @@ export async function load(compiled) {
         },
         // The surface's RGBA pixels, valid until the next drawing.
         rgba: () => view(wasm._sinuvel_rgba(), Uint8ClampedArray),
+        png: () => view(wasm._sinuvel_png(), Uint8Array).slice(),
         // The surface's SVG file, with its title and description.
         svg: (title, description) => withStrings([title, description],
             (pointers) => view(wasm._sinuvel_svg(...pointers), Uint8Array).slice()),

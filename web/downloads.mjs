@@ -28,7 +28,41 @@ export function downloads({ surface, library, language, announce, complain, prin
         if (making.has(name))
             return;
         making.add(name);
-        Promise.resolve(kFiles[extension](curve)).then((blob) => save(name, blob)).finally(() => making.delete(name));
+        // Each link followed in a task of its own: the browser drops some of
+        // many downloads begun in one.
+        Promise.resolve(kFiles[extension](curve))
+            .then((blob) => new Promise((done) => setTimeout(() => done(save(name, blob)))))
+            .finally(() => making.delete(name));
+    }
+
+    // Where the browser has a save dialog, the choice of the picture as PNG
+    // or SVG or the sound as WAV, by the name's extension; elsewhere the PNG
+    // downloaded. A dialog closed saves nothing and says nothing.
+    const kSaved = [
+        { extension: 'png', type: 'image/png', description: PAGE_TEXTS.pngFile },
+        { extension: 'svg', type: 'image/svg+xml', description: PAGE_TEXTS.svgFile },
+        { extension: 'wav', type: 'audio/wav', description: PAGE_TEXTS.wavFile },
+    ];
+    async function saveAs(curve) {
+        if (!window.showSaveFilePicker) {
+            download('png', curve);
+            return;
+        }
+        // Made before the dialog, of the curve shown when asked.
+        const made = Object.fromEntries(kSaved.map(({ extension }) => [extension, () => kFiles[extension](curve)]));
+        try {
+            const handle = await window.showSaveFilePicker({
+                suggestedName: `sinuvel-${curve.name}.png`,
+                types: kSaved.map(({ extension, type, description }) => ({ description: say(description), accept: { [type]: [`.${extension}`] } })),
+            });
+            const chosen = kSaved.find(({ extension }) => handle.name.toLowerCase().endsWith(`.${extension}`)) ?? kSaved[0];
+            const file = await handle.createWritable();
+            await file.write(await made[chosen.extension]());
+            await file.close();
+        } catch (error) {
+            if (error.name !== 'AbortError')
+                complain(arg(say(PAGE_TEXTS.cannotSave), error.message));
+        }
     }
 
     // Where the browser gives no clipboard for pictures, it says why.
@@ -54,6 +88,7 @@ export function downloads({ surface, library, language, announce, complain, prin
 
     return {
         download,
+        saveAs,
         copy,
         preparePrint,
         print(curve) {

@@ -34,25 +34,69 @@ export async function start(compiled, translations) {
             description: () => (described ??= library.describe(curve, title, spoken)),
         };
     });
-    const announce = (words) => { element('status').textContent = words; };
+    // Said again when it is the same: the live region hears a change.
+    const announce = (words) => {
+        const status = element('status');
+        status.textContent = status.textContent === words ? `${words}\u00a0` : words;
+    };
     const complain = (words) => { fault.textContent = words; };
 
     const shown = surface(canvas, library);
-    const heard = sound(library, controls.querySelector('[data-command="play"]'));
+    const heard = sound(library, controls.querySelector('[data-command="play"]'),
+        { play: say(PAGE_TEXTS.play), stop: say(PAGE_TEXTS.stop) });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
+
+    // What a screen reader says of the surface, as of the window's: its
+    // curve, and that Space plays its sound. Named anew only while it has
+    // not the focus, so that a curve drawn is heard once, from the live
+    // region.
+    function name() {
+        canvas.setAttribute('aria-label', curve.title);
+        canvas.title = curve.text;
+        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+    }
+    canvas.addEventListener('blur', () => name());
 
     function show(next) {
         heard.stop();
         curve = next;
         const failed = shown.draw(curve);
-        canvas.setAttribute('aria-label', curve.title);
-        canvas.title = curve.text;
-        // What a screen reader says of it, as the window's: and that Space
-        // plays its sound.
-        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+        if (document.activeElement !== canvas || !canvas.hasAttribute('aria-label'))
+            name();
+        element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
         announce(curve.title);
+    }
+
+    // The surface at the largest side up to the picture's that the view
+    // gives it: the window's width, and the height under the window's top,
+    // yet never so small that it cannot be seen (scrolled to, then).
+    const kAround = 6;
+    const kMargin = 8;
+    const kSmallest = 240;
+    const frame = element('window');
+    function fitSurface() {
+        const panelAndBevels = frame.offsetHeight - canvas.offsetHeight;
+        const top = frame.getBoundingClientRect().top + window.scrollY;
+        const down = document.documentElement.clientHeight - top - panelAndBevels - kMargin;
+        // Smaller than the picture, less the room its corner may move on by
+        // (below).
+        const fits = Math.min(frame.clientWidth - kAround, Math.max(down, kSmallest));
+        shown.resize(fits >= shown.side ? fits : fits - (shown.unit() - 1));
+        // Its corner moved on to whole device pixels, within the plot's bevel.
+        const plot = canvas.parentElement;
+        plot.style.padding = '';
+        const corner = canvas.getBoundingClientRect();
+        const onward = (at) => (Math.ceil(Math.round(at * 64) / 64 / shown.unit()) * shown.unit() - at);
+        const [across, lower] = [onward(corner.left + window.scrollX), onward(corner.top + window.scrollY)];
+        plot.style.paddingLeft = `${1 + across}px`;
+        plot.style.paddingTop = `${1 + lower}px`;
+        const main = document.querySelector('main');
+        main.style.setProperty('--side', `${corner.height + lower}px`);
+        const ratio = window.devicePixelRatio || 1;
+        main.style.setProperty('--ring', `${Math.round(2 * ratio) / ratio}px`);
+        main.style.setProperty('--ring-offset', Number.isInteger(ratio) ? '0px' : `${1 / ratio}px`);
     }
 
     const step = (by) => show(curves[(curve.index + by + curves.length) % curves.length]);
@@ -64,7 +108,7 @@ export async function start(compiled, translations) {
         next: () => step(1),
         previous: () => step(-1),
         copy: () => files.copy(),
-        save: () => files.download('png', curve),
+        save: () => files.saveAs(curve),
         print: () => files.print(curve),
         play,
         stop: () => heard.stop(),
@@ -79,10 +123,14 @@ export async function start(compiled, translations) {
 
     // A key as a person reads it: Shift+F1, Ctrl+C, Space.
     function keyName({ key, shift = false, ctrl = false }) {
-        const name = key === ' ' ? say(PAGE_TEXTS.space) : key.length === 1 ? key.toUpperCase() : key;
+        const kShown = { ' ': say(PAGE_TEXTS.space), Escape: say(PAGE_TEXTS.escape), ArrowRight: '→', ArrowLeft: '←' };
+        const name = kShown[key] ?? (key.length === 1 ? key.toUpperCase() : key);
         return ctrl ? arg(say(PAGE_TEXTS.controlKey), name) : shift ? arg(say(PAGE_TEXTS.shiftKey), name) : name;
     }
     const withKey = (label, command) => `${label} (${keyName(command)})`;
+    // The same key as aria-keyshortcuts writes it: Shift+F1, Control+C, Space.
+    const shortcut = ({ key, shift = false, ctrl = false }) =>
+        `${ctrl ? 'Control+' : ''}${shift ? 'Shift+' : ''}${key === ' ' ? 'Space' : key.length === 1 ? key.toUpperCase() : key}`;
 
     // The keypad's keys are left to the screen reader, as in the window.
     document.addEventListener('keydown', (event) => {
@@ -101,7 +149,7 @@ export async function start(compiled, translations) {
     // downloads a page adds.
     const kControls = [
         { control: 'copy', label: PAGE_TEXTS.copy, command: commandNamed('copy') },
-        { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, command: commandNamed('save') },
+        { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, run: () => files.download('png', curve) },
         { control: 'downloadSvg', label: PAGE_TEXTS.downloadSvg, run: () => files.download('svg', curve) },
         { control: 'print', label: PAGE_TEXTS.print, command: commandNamed('print') },
         { control: 'play', label: PAGE_TEXTS.play, command: commandNamed('play') },
@@ -111,7 +159,7 @@ export async function start(compiled, translations) {
         const button = controls.querySelector(`[data-command="${control}"]`);
         button.textContent = say(label);
         if (command)
-            button.title = withKey(say(label), command);
+            button.setAttribute('aria-keyshortcuts', shortcut(command));
         button.addEventListener('click', command ? command.run : run);
     }
     controls.setAttribute('aria-label', say(PAGE_TEXTS.pictureControls));
@@ -120,7 +168,18 @@ export async function start(compiled, translations) {
         label: (c) => String(c.number),
         describe: (c) => withKey(curves[c.index].text, commandNamed(c.name)),
         press: (c) => commandNamed(c.name).run(),
+        shortcut: (c) => shortcut(commandNamed(c.name)),
     });
+
+    // Every command with the key a person is told, in the table's order.
+    const keys = element('keys');
+    keys.querySelector('summary').textContent = say(PAGE_TEXTS.keys);
+    keys.querySelector('dl').replaceChildren(...kCommands.flatMap((command) => {
+        const [key, title] = ['dt', 'dd'].map((tag) => document.createElement(tag));
+        key.textContent = keyName(command);
+        title.textContent = command.curve ? curves[command.curve.index].title : tr('commands', command.title);
+        return [key, title];
+    }));
 
     // A control clicked or tapped does not keep the focus, as the window's
     // buttons never take it: the surface keeps the keys, Space among them.
@@ -132,6 +191,8 @@ export async function start(compiled, translations) {
         });
 
     window.addEventListener('beforeprint', () => files.preparePrint(curve));
+    fitSurface();
+    window.addEventListener('resize', fitSurface);
     show(curves.find((c) => c.polar && c.number === 2));
     // Shown once it works; the surface takes the keys from the start.
     document.documentElement.dataset.ready = '';

@@ -1,10 +1,14 @@
 // The curve's sound, played from the curves library's own samples, the same
-// as its WAV file's; the play control says whether it plays.
-export function sound(library, control) {
+// as its WAV file's; the play control says whether it plays, and reads
+// `labels.stop` while it does, else `labels.play`.
+export function sound(library, control, labels) {
     let audio = null;
     let playing = null;
 
-    const pressed = (on) => control.setAttribute('aria-pressed', String(on));
+    function pressed(on) {
+        control.setAttribute('aria-pressed', String(on));
+        control.textContent = on ? labels.stop : labels.play;
+    }
 
     function stop() {
         if (!playing)

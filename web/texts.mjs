@@ -14,6 +14,9 @@ export const PAGE_TEXTS = {
     downloadPng: QT_TRANSLATE_NOOP("Page", "Download PNG"),
     downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
     play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
+    stop: QT_TRANSLATE_NOOP("commands", "Stop the sound"),
+    //: The disclosure that lists every command with its key.
+    keys: QT_TRANSLATE_NOOP("Page", "Keys"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
     //: The surface's description: its curve's sentence, then the key that
     //: plays its sound.
@@ -27,11 +30,18 @@ export const PAGE_TEXTS = {
     //: pictures.
     copyUnsupported: QT_TRANSLATE_NOOP("Page", "this browser cannot copy a picture"),
     noSound: QT_TRANSLATE_NOOP("Page", "This browser cannot play sound."),
+    //: The kinds of file the save dialog offers.
+    pngFile: QT_TRANSLATE_NOOP("Page", "PNG picture"),
+    svgFile: QT_TRANSLATE_NOOP("Page", "SVG picture"),
+    wavFile: QT_TRANSLATE_NOOP("Page", "WAV sound"),
+    cannotSave: QT_TRANSLATE_NOOP("Page", "The file could not be saved: %1"),
     //: A key with Shift held, as a key's name is shown: Shift+F1.
     shiftKey: QT_TRANSLATE_NOOP("Page", "Shift+%1"),
     //: A key with Ctrl held: Ctrl+C.
     controlKey: QT_TRANSLATE_NOOP("Page", "Ctrl+%1"),
     space: QT_TRANSLATE_NOOP("Page", "Space"),
+    //: The Escape key, as a keyboard names it.
+    escape: QT_TRANSLATE_NOOP("Page", "Esc"),
     //: Said when a new build of the page has been installed while it is
     //: open.
     newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),

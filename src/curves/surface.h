@@ -13,6 +13,12 @@ inline constexpr std::int32_t kSurfaceHeight = 700;
 // this wide: a 1-pixel raised line outside, a 1-pixel lowered one inside.
 inline constexpr std::int32_t kBevelWidth = 2;
 
+// A picture's pixel on paper is 1/96 inch, CSS's pixel: the surface's 700
+// are 18.5 cm at every scale. PNG says it per metre.
+inline constexpr int kDotsPerInch = 96;
+inline constexpr int kDotsPerMetre = int(kDotsPerInch / 0.0254 + 0.5);
+static_assert(kDotsPerMetre == 3780);
+
 // Extents and origin of the surface, and the pixels per curve unit of the
 // curve being drawn.
 struct SurfaceGeometry {

@@ -8,9 +8,7 @@
 
 namespace exporting {
 
-// A picture's pixel on paper is 1/96 inch, CSS's pixel: the surface's 700
-// are 18.5 cm at every scale.
-inline constexpr int kDotsPerInch = 96;
+inline constexpr int kDotsPerInch = curves::kDotsPerInch;
 
 // What is written: the picture as drawn, how much a raster format enlarges
 // it, the title and the description a document format carries (in the

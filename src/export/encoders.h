@@ -19,8 +19,7 @@ QImage AsTwoColours(const QImage& picture);
 
 // Pixels per metre at 96 dpi: a picture at scale N claims 96·N dpi, so that
 // it prints at the same size, 18.5 cm for the surface, at every scale.
-inline constexpr int kDotsPerMetre = int(kDotsPerInch / 0.0254 + 0.5);
-static_assert(kDotsPerMetre == 3780);
+inline constexpr int kDotsPerMetre = curves::kDotsPerMetre;
 
 // The document's picture, enlarged to its scale, as PNG bytes: 1-bit where
 // it has two colours, with the printed size of 96·scale dpi.

@@ -101,8 +101,8 @@ class Session {
 
     // A left click at the centre of the element the selector finds.
     async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
-            .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
         for (const type of ['mousePressed', 'mouseReleased'])
             await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     }

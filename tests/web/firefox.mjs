@@ -132,8 +132,8 @@ class Page {
 
     // A left click at the centre of the element the selector finds.
     async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
-            .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
         await this.send('input.performActions', { context: this.context, actions: [{
             type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
                 { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },

@@ -108,8 +108,11 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
             // The object URLs still held, and the PNG files begun.
             window.heldUrls = new Set();
             const create = URL.createObjectURL, revoke = URL.revokeObjectURL;
-            URL.createObjectURL = (blob) => { const url = create(blob); heldUrls.add(url); return url; };
+            window.urlsMade = 0;
+            URL.createObjectURL = (blob) => { ++urlsMade; const url = create(blob); heldUrls.add(url); return url; };
             URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
+            // As a browser without a save dialog, unless a test gives one.
+            window.showSaveFilePicker = undefined;
             window.pngsBegun = 0;
             const toBlob = HTMLCanvasElement.prototype.toBlob;
             HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`);
@@ -125,7 +128,9 @@ const kChecks = [];
 const test = (title, run) => kChecks.push({ title, run });
 
 const evaluate = (expression) => page.evaluate(expression);
-const spoken = () => evaluate(`document.getElementById('status').textContent`);
+// What the live region says now; said again, the same words end in a
+// no-break space, which trim() drops.
+const spoken = async () => (await evaluate(`document.getElementById('status').textContent`)).trim();
 
 // Every download that `run` starts, `count` of them, by the names they were
 // offered under.
@@ -149,11 +154,24 @@ test('every key draws its curve pixel-exact, is announced, and is kept from the 
         const { key, shift } = curveKey(i);
         await press(page, key, { shift });
         assert.equal(await spoken(), curves[i].title, curves[i].name);
-        assert.equal(await evaluate(`document.getElementById('surface').getAttribute('aria-label')`), curves[i].title);
+        assert.equal(await evaluate(`document.getElementById('caption').textContent`), curves[i].sentence);
         assert.equal(await differing(await surfaceShot(), nativePng(curves[i].name)), 0, curves[i].name);
     }
+    // The key of the curve shown is heard again.
+    const status = () => evaluate(`document.getElementById('status').textContent`);
+    const before = await status();
+    await press(page, 'F9', { shift: true });
+    assert.notEqual(await status(), before);
+    assert.equal(await spoken(), curves.at(-1).title);
+    // The focused surface keeps its name while the live region speaks, and
+    // takes the curve's once it has lost the focus.
+    const named = () => evaluate(`document.getElementById('surface').getAttribute('aria-label')`);
+    assert.equal(await named(), 'Polar curve 2');
+    await evaluate(`document.getElementById('surface').blur()`);
+    assert.equal(await named(), curves.at(-1).title);
+    await evaluate(`document.getElementById('surface').focus()`);
     const seen = await evaluate(`window.keysSeen`);
-    assert.equal(seen.length, curves.length);
+    assert.equal(seen.length, curves.length + 1);
     assert.ok(seen.every(([, prevented]) => prevented), JSON.stringify(seen));
 });
 
@@ -207,6 +225,12 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         assert.equal(await differing(saved.bytes, nativePng(name)), 0);
         const png = await downloaded(() => click(page, '[data-command="downloadPng"]'));
         assert.equal(await differing(png.bytes, nativePng(name)), 0);
+        // 96 dpi as the program's, so that it prints at 18.5 cm, and about
+        // its size.
+        const density = (file) => file.subarray(file.indexOf('pHYs') + 4, file.indexOf('pHYs') + 13).toString('hex');
+        assert.equal(density(png.bytes), density(nativePng(name)));
+        assert.equal(density(png.bytes), '00000ec400000ec401');
+        assert.ok(png.bytes.length <= 1.25 * nativePng(name).length, `${png.bytes.length} against ${nativePng(name).length}`);
         const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
         assert.equal(svg.name, `sinuvel-${name}.svg`);
         assert.ok(svg.bytes.equals(nativeFile(name, 'svg')), `${name}.svg`);
@@ -215,6 +239,37 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         assert.ok(wav.bytes.equals(nativeFile(name, 'wav')), `${name}.wav`);
     }
     assert.ok((await evaluate(`window.keysSeen`)).filter(([key]) => key === 's').every(([, prevented]) => prevented));
+});
+
+test('where the browser has a save dialog, Ctrl+S offers PNG, SVG or WAV and saves the kind chosen; a dialog closed says nothing', async () => {
+    await press(page, 'F3', { shift: true });
+    const saved = async (name, failure = null) => evaluate(`new Promise((resolve) => {
+        window.showSaveFilePicker = async (options) => {
+            if (${JSON.stringify(failure)})
+                throw new DOMException('refused', ${JSON.stringify(failure)});
+            return { name: ${JSON.stringify(name)}, createWritable: async () => ({
+                write: async (blob) => { const bytes = new Uint8Array(await blob.arrayBuffer()); let text = '';
+                    for (const byte of bytes) text += String.fromCharCode(byte);
+                    resolve({ options: { suggestedName: options.suggestedName, types: options.types.map((t) => [t.description, t.accept]) }, base64: btoa(text) }); },
+                close: async () => {} }) };
+        };
+        document.getElementById('surface').dispatchEvent(new KeyboardEvent('keydown', { key: 's', ctrlKey: true, bubbles: true, cancelable: true }));
+        if (${JSON.stringify(failure)})
+            setTimeout(() => resolve(document.getElementById('fault').textContent));
+    })`);
+    for (const [chosen, extension] of [['curve.svg', 'svg'], ['curve.WAV', 'wav'], ['curve.png', 'png']]) {
+        const { options, base64 } = await saved(chosen);
+        assert.deepEqual(options, { suggestedName: 'sinuvel-polaire-3.png', types: [['PNG picture', { 'image/png': ['.png'] }],
+            ['SVG picture', { 'image/svg+xml': ['.svg'] }], ['WAV sound', { 'audio/wav': ['.wav'] }]] });
+        const bytes = Buffer.from(base64, 'base64');
+        if (extension === 'png')
+            assert.equal(await differing(bytes, nativePng('polaire-3')), 0);
+        else
+            assert.ok(bytes.equals(nativeFile('polaire-3', extension)), chosen);
+    }
+    assert.equal(await saved('', 'AbortError'), '');
+    assert.equal(await saved('', 'NotAllowedError'), 'The file could not be saved: refused');
+    await evaluate(`window.showSaveFilePicker = undefined; document.getElementById('fault').textContent = ''`);
 });
 
 test('Ctrl+C copies the picture as PNG', async () => {
@@ -261,9 +316,12 @@ test('Ctrl+P prints the surface alone at 18.5 cm with its name and equation', as
 test('Space plays the sound file\'s samples to their end; Space again, Escape and a drawing stop it', async () => {
     const playing = () => evaluate(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed')`);
     await evaluate(`document.getElementById('surface').focus()`);
+    const label = () => evaluate(`document.querySelector('[data-command="play"]').textContent`);
     await press(page, 'F4', { shift: true });
+    assert.equal(await label(), 'Play the sound');
     await press(page, ' ');
     assert.equal(await playing(), 'true');
+    assert.equal(await label(), 'Stop the sound');
     const base64 = await evaluate(`(() => {
         const left = window.played.getChannelData(0), right = window.played.getChannelData(1);
         const samples = new Int16Array(2 * left.length);
@@ -316,7 +374,8 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
 // wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
-    assert.equal(await target.accessible('image', list[polar2].title), 1, 'the surface is an image named by its curve');
+    assert.equal(await target.accessible('application', list[polar2].title), 1,
+        'the surface an application named by its curve, so that a screen reader passes it its keys');
     assert.equal(await target.description('#surface'), expected.described(list[polar2].sentence));
     assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
     for (let i = 0; i < list.length; ++i) {
@@ -330,13 +389,29 @@ async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.getElementById('status').textContent`), list[polar2].title);
     for (const [command, label] of Object.entries(expected.controls))
         assert.equal(await target.evaluate(`document.querySelector('[data-command="${command}"]').textContent`), label);
+    // Each control named once, its key as a shortcut.
+    assert.deepEqual(await target.evaluate(`[...document.querySelectorAll('#controls button')]
+        .map((b) => [b.title, b.getAttribute('aria-keyshortcuts')])`),
+    [['', 'Control+C'], ['', null], ['', null], ['', 'Control+P'], ['', 'Space'], ['', null]]);
+    // The caption under the surface, and every command's key in the list.
+    assert.equal(await target.evaluate(`document.getElementById('caption').textContent`), list[polar2].sentence);
+    const keys = await target.evaluate(`(() => { const dl = document.querySelector('#keys dl');
+        return { summary: document.querySelector('#keys summary').textContent,
+            rows: [...dl.querySelectorAll('dt')].map((dt) => [dt.textContent, dt.nextElementSibling.textContent]) }; })()`);
+    assert.equal(keys.summary, expected.keys);
+    assert.deepEqual(keys.rows.slice(0, list.length), list.map((c) => [c.key.replace('Shift+', expected.shift), c.title]));
+    assert.deepEqual(keys.rows.slice(list.length), expected.actions);
     await target.evaluate(readFileSync(axePath, 'utf8'));
     const violations = await target.evaluate(`axe.run(document).then((r) => r.violations.map((v) => v.id + ': ' + v.nodes.map((n) => n.target).join(', ')))`);
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
-const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
+const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
+    keys: 'Keys', actions: [['→', 'Next curve'], ['←', 'Previous curve'], ['Ctrl+C', 'Copy picture'],
+        ['Ctrl+S', 'Save picture…'], ['Ctrl+P', 'Print…'], ['Space', 'Play the sound'], ['Esc', 'Stop the sound']] };
+const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
+    keys: 'Touches', actions: [['→', 'Courbe suivante'], ['←', 'Courbe précédente'], ['Ctrl+C', 'Copier l’image'],
+        ['Ctrl+S', 'Enregistrer l’image…'], ['Ctrl+P', 'Imprimer…'], ['Espace', 'Écouter le son'], ['Échap', 'Arrêter le son']] };
 
 test('heard in the language the program would choose: English, French, German as English', async () => {
     const frenchList = curveList(french);
@@ -395,15 +470,12 @@ test('each download holds the picture and the name of the curve shown when it wa
 
 test('a file still being made is made once, however often it is asked for, and its object URL goes once it is downloaded', async () => {
     await press(page, 'F5');
-    const [file] = await downloadedAll(1, async () => {
-        const begun = await evaluate(`(() => {
-            const before = window.pngsBegun;
-            for (let i = 0; i < 5; ++i)
-                document.querySelector('[data-command="downloadPng"]').click();
-            return window.pngsBegun - before;
-        })()`);
-        assert.equal(begun, 1);
-    });
+    const before = await evaluate(`window.urlsMade`);
+    const [file] = await downloadedAll(1, () => evaluate(`(() => {
+        for (let i = 0; i < 5; ++i)
+            document.querySelector('[data-command="downloadPng"]').click();
+    })()`));
+    assert.equal(await evaluate(`window.urlsMade`) - before, 1);
     assert.equal(file.name, 'sinuvel-parametrique-5.png');
     const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
     assert.equal(svg.name, 'sinuvel-parametrique-5.svg');
@@ -432,13 +504,13 @@ test('on plain HTTP, where the browser gives no clipboard, Ctrl+C says why it ca
     await opened.close();
 });
 
-test('opens unscrolled in a view shorter than the page', async () => {
+test('opens unscrolled, and whole, in a view shorter than the window', async () => {
     const opened = await browser.newPage({ view: { width: 1366, height: 657 } });
     pages.push(opened);
     await opened.goto(server.url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
     assert.deepEqual(await opened.evaluate(`[document.activeElement.id, window.scrollY,
-        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, true]);
+        document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, false]);
     await opened.close();
 });
 
@@ -462,6 +534,131 @@ test('the keypad\'s arrows are left to the screen reader', async () => {
         assert.equal(await spoken(), 'Parametric curve 7', key);
         assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], key);
     }
+});
+
+// A page in a view of `width` x `height` CSS pixels at that device pixel
+// ratio, under a finger when `touch` (which only Chromium emulates: the
+// views under a finger are left out in Firefox).
+async function openView({ width, height, ratio, touch = false }) {
+    const opened = await browser.newPage({ view: { width, height, ratio } });
+    pages.push(opened);
+    if (touch) {
+        await opened.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: true });
+        await opened.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
+    }
+    await opened.goto(server.url);
+    await opened.waitFor('document.documentElement.dataset.ready !== undefined');
+    return opened;
+}
+const closeView = (opened) => opened.close();
+const viewable = (view) => !view.touch || browser.name === 'chromium';
+
+// Laptops, phones, and 1366 x 657 at 200 % and 400 % zoom; `whole` where
+// every control, the surface and its caption are to be seen at once.
+const kViews = [
+    { width: 1366, height: 657, ratio: 1, whole: true },
+    { width: 1280, height: 577, ratio: 1, whole: true },
+    { width: 1920, height: 960, ratio: 1, whole: true },
+    { width: 760, height: 900, ratio: 1.5 },
+    { width: 360, height: 800, ratio: 2.625, touch: true, whole: true },
+    { width: 412, height: 915, ratio: 2.625, touch: true, whole: true },
+    { width: 320, height: 640, ratio: 1 },
+    { width: 683, height: 328, ratio: 2 },
+    { width: 341, height: 164, ratio: 4 },
+];
+
+test('every view from a phone to a laptop, zoomed too: opens unscrolled, never scrolls sideways, every target large enough', async () => {
+    for (const view of kViews.filter(viewable)) {
+        const name = `${view.width}x${view.height}@${view.ratio}`;
+        const opened = await openView(view);
+        const seen = await opened.evaluate(`(() => {
+            const rect = (e) => { const r = e.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height }; };
+            const targets = [...document.querySelectorAll('button, summary')].map(rect);
+            const parts = [...document.querySelectorAll('#panel button, #surface, #caption, #controls button')].map(rect);
+            return { scrolled: [scrollX, scrollY], across: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                width: document.documentElement.clientWidth, height: innerHeight, targets, parts };
+        })()`);
+        assert.deepEqual(seen.scrolled, [0, 0], name);
+        assert.ok(seen.across <= 0, `${name}: ${seen.across} px to scroll sideways`);
+        for (const part of seen.parts) {
+            assert.ok(part.left >= 0 && part.right <= seen.width, `${name}: ${JSON.stringify(part)} out of the view's width`);
+            if (view.whole)
+                assert.ok(part.top >= 0 && part.bottom <= seen.height, `${name}: ${JSON.stringify(part)} out of the view`);
+        }
+        // At least 24 x 24, or a 24-pixel circle round its centre touching
+        // no other target nor another such circle; 44 x 44 under a finger.
+        const centre = (r) => [(r.left + r.right) / 2, (r.top + r.bottom) / 2];
+        const distance = (r, [x, y]) => Math.hypot(Math.max(r.left - x, 0, x - r.right), Math.max(r.top - y, 0, y - r.bottom));
+        const least = view.touch ? 44 : 24;
+        seen.targets.forEach((target, i) => {
+            if (target.width >= least && target.height >= least)
+                return;
+            assert.ok(!view.touch, `${name}: a target of ${target.width} x ${target.height} under a finger`);
+            for (const [j, other] of seen.targets.entries()) {
+                if (j === i)
+                    continue;
+                const small = other.width < least || other.height < least;
+                const apart = small ? Math.hypot(...centre(target).map((v, k) => v - centre(other)[k])) >= 24 : distance(other, centre(target)) >= 12;
+                assert.ok(apart, `${name}: targets ${i} and ${j} too close`);
+            }
+        });
+        await closeView(opened);
+    }
+});
+
+// The surface's faults as `target` shows it now, against the program's
+// picture of the curve.
+async function scaledFaults(target, name) {
+    const { left, top, n } = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
+        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('surface').width }; })()`);
+    const view = await target.evaluate(`({ x: 0, y: 0, width: innerWidth, height: innerHeight })`);
+    return comparer.scaledFaults(await target.screenshot(view), nativePng(name), left, top, n);
+}
+const kNoFaults = { colours: 0, lost: 0, strays: 0 };
+
+test('where the view has no room for 700 pixels, the surface is the largest that fits, only cream and black, no dot lost', async () => {
+    for (const view of [kViews[0], kViews[4], kViews[5]].filter(viewable)) {
+        const opened = await openView(view);
+        const side = await opened.evaluate(`document.getElementById('surface').width`);
+        assert.ok(side < 700 * view.ratio, `${view.width}: ${side}`);
+        assert.deepEqual(await scaledFaults(opened, 'polaire-2'), kNoFaults, `${view.width}x${view.height}`);
+        await closeView(opened);
+    }
+});
+
+test('on a phone, a tap on each button draws its curve', async (t) => {
+    if (browser.name !== 'chromium')
+        return t.skip('only Chromium emulates a finger');
+    const opened = await openView(kViews[4]);
+    for (let i = 0; i < curves.length; ++i) {
+        const [x, y] = await opened.evaluate(`(() => { const b = document.querySelectorAll('#panel button')[${i}];
+            b.scrollIntoView({ block: 'center' }); const r = b.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+        await opened.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        await opened.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+        await opened.waitFor(`document.getElementById('status').textContent === ${JSON.stringify(curves[i].title)}`);
+        await opened.evaluate(`window.scrollTo(0, 0)`);
+        assert.deepEqual(await scaledFaults(opened, curves[i].name), kNoFaults, curves[i].name);
+    }
+    await closeView(opened);
+});
+
+test('Tab reaches every control in the order seen: the panel, the surface, the controls, the keys', async () => {
+    // A click on the page's name: Tab goes on from there.
+    await click(page, '#name');
+    const reached = [];
+    for (let i = 0; i < curves.length + 8; ++i) {
+        await press(page, 'Tab');
+        reached.push(await evaluate(`(() => { const e = document.activeElement; return e.id || e.dataset.command || e.getAttribute('aria-label') || e.tagName; })()`));
+    }
+    const panel = curves.map((c, i) => (i < 12 ? `Equations carthésiennes ${i + 1}` : `Equations polaires ${i - 11}`));
+    assert.deepEqual(reached, [...panel, 'surface', 'copy', 'downloadPng', 'downloadSvg', 'print', 'play', 'downloadSound', 'SUMMARY']);
+    // In the order seen: in each group, each button after the one before it,
+    // below it or to its right; the polar group after the Cartesian one.
+    const places = await evaluate(`[...document.querySelectorAll('#panel button')].map((b) => [b.getBoundingClientRect().x, b.getBoundingClientRect().y])`);
+    const after = ([x, y], [x0, y0]) => y > y0 || x > x0;
+    places.forEach((place, i) => i === 0 || i === 12 || assert.ok(after(place, places[i - 1]), `button ${i + 1}`));
+    assert.ok(places[12][0] > places[11][0] || places[12][1] > places[11][1], 'the polar group');
+    await evaluate(`document.getElementById('surface').focus()`);
 });
 
 test('the server answers an address that is no address with 400, and goes on serving', async () => {
