@@ -406,8 +406,8 @@
         <translation>Le son ne peut pas être joué : %1.</translation>
     </message>
     <message>
-        <source>%1 %2 plays its sound.</source>
-        <translation>%1 %2 la fait entendre.</translation>
+        <source>%1 %2 plays its sound; %3 explores it.</source>
+        <translation>%1 %2 la fait entendre ; %3 la parcourt.</translation>
     </message>
 </context>
 <context>
@@ -462,6 +462,10 @@
     <message>
         <source>Stop the sound</source>
         <translation>Arrêter le son</translation>
+    </message>
+    <message>
+        <source>Say the description</source>
+        <translation>Dire la description</translation>
     </message>
 </context>
 <context>

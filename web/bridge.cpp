@@ -82,6 +82,7 @@ const char* BrowserKey(curves::Key::Code code)
     case Key::Insert: return "Insert";
     case Key::F16: return "F16";
     case Key::C: return "c";
+    case Key::D: return "d";
     case Key::P: return "p";
     case Key::Q: return "q";
     case Key::S: return "s";
