@@ -265,6 +265,38 @@
         <source>Load it</source>
         <translation>La charger</translation>
     </message>
+    <message>
+        <source>About this curve</source>
+        <extracomment>The disclosure under the picture: its description, landmarks and braille.</extracomment>
+        <translation>À propos de cette courbe</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <extracomment>The landmarks&apos; table: the heading of the sample&apos;s number.</extracomment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Landmark</source>
+        <extracomment>The landmarks&apos; table: the heading of what each landmark is.</extracomment>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>The picture in braille</source>
+        <translation>L’image en braille</translation>
+    </message>
+    <message>
+        <source>Download braille</source>
+        <translation>Télécharger le braille</translation>
+    </message>
+    <message>
+        <source>Download for an embosser</source>
+        <extracomment>Braille ASCII, the file a braille embosser prints.</extracomment>
+        <translation>Télécharger pour une embosseuse</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

@@ -7,6 +7,7 @@ import { panel } from './panel.mjs';
 import { sound } from './sound.mjs';
 import { surface } from './surface.mjs';
 import { PAGE_TEXTS, arg, language } from './texts.mjs';
+import { about } from './about.mjs';
 
 // Of the commands, those whose key held down means something again at each
 // repeat: stepping on through the curves.
@@ -48,11 +49,9 @@ export async function start(compiled, translations) {
         const failed = shown.draw(curve);
         canvas.setAttribute('aria-label', curve.title);
         canvas.title = curve.text;
-        // What a screen reader says of it, as the window's: and that Space
-        // plays its sound.
-        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
         complain(failed ? tr('curves', failed) : '');
         announce(curve.title);
+        described.show(curve);
     }
 
     const step = (by) => show(curves[(curve.index + by + curves.length) % curves.length]);
@@ -76,6 +75,7 @@ export async function start(compiled, translations) {
     const commandNamed = (name) => kCommands.find((command) => command.name === name);
     // A button takes Space as its own press.
     commandNamed('play').notOnButton = true;
+    const described = about({ library, language: spoken, canvas, controls, download: files.download, playKey: () => keyName(commandNamed('play')) });
 
     // A key as a person reads it: Shift+F1, Ctrl+C, Space.
     function keyName({ key, shift = false, ctrl = false }) {

@@ -387,7 +387,7 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
 });
 
 // What the browser hands a screen reader: the surface an image named by the
-// curve and described by its sentence, each button by its curve and key,
+// curve and described by its short sentence, each button by its curve and key,
 // the live region; axe-core finds nothing wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
@@ -395,7 +395,7 @@ async function checkHeard(target, list, expected) {
     const value = (property) => property?.value ?? '';
     const image = nodes.find((n) => value(n.role) === 'image' && value(n.name) === list[polar2].title);
     assert.ok(image, 'the surface is an image named by its curve');
-    assert.equal(value(image.description), expected.described(list[polar2].sentence));
+    assert.equal(value(image.description), expected.described);
     assert.ok(image.properties.some((p) => p.name === 'focusable' && p.value.value));
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
@@ -414,8 +414,8 @@ async function checkHeard(target, list, expected) {
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
-const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
+const kEnglish = { lang: 'en', shift: 'Shift+', described: 'Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the centre 14 times. Space plays its sound.', controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' } };
+const kFrench = { lang: 'fr', shift: 'Maj+', described: 'Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par le centre. Espace la fait entendre.', controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' } };
 
 test('heard in the language the program would choose: English, French, German as English', async () => {
     const frenchList = curveList(french);
