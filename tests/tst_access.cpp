@@ -69,7 +69,7 @@ private slots:
     }
 
     // Named after its curve, described by its short sentence and what
-    // Space does; the tooltip keeps the equation.
+    // Space and Enter do; the tooltip keeps the equation.
     void surfaceIsAnImageNamedByItsCurve()
     {
         QAccessibleInterface* surface = QAccessible::queryAccessibleInterface(window_->Img1);
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Polar curve 2"));
         QCOMPARE(surface->text(QAccessible::Description),
                  QStringLiteral("Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of "
-                                "1/7, through the centre 14 times. Space plays its sound."));
+                                "1/7, through the centre 14 times. Space plays its sound; Return explores it."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Parametric curve 1"));
         QCOMPARE(surface->text(QAccessible::Description),
                  QStringLiteral("Parametric curve 1: a closed curve, symmetric about the vertical line, through the "
-                                "centre 5 times. Space plays its sound."));
+                                "centre 5 times. Space plays its sound; Return explores it."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
     }
 
@@ -116,6 +116,21 @@ private slots:
         QCOMPARE(dialog->focusWidget(), list);
         dialog->close();
         QTRY_VERIFY(!window_->findChild<QDialog*>());
+    }
+
+    // D has the long description of the curve shown announced, the first
+    // of the dialog's lines, whatever curve is shown.
+    void dAnnouncesTheLongDescription()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        auto* announcer = window_->findChild<app::Announcer*>();
+        for (const int button : {kPolarTwo, 0}) {
+            window_->RunCommand(button);
+            QTest::keyClick(window_->Img1, Qt::Key_D);
+            const QString said = app::DescriptionDialog::Lines(window_->Shown()).first();
+            QVERIFY2(said.startsWith(qtlayer::Title(window_->Shown()) + ": a "), qPrintable(said));
+            QCOMPARE(announcer->accessibleName(), said);
+        }
     }
 
     // The picture has the focus, so that a reader's attention rests on the

@@ -120,7 +120,8 @@ private slots:
     // The keypad's arrows are Orca's: in flat review they move the review,
     // up to the panel's buttons and headings, and outside it they draw
     // nothing, as where am I then shows: it names the same curve and reads
-    // its description, the curve's short sentence and what Space does. (Orca takes a second press of a key soon after the
+    // its description, the curve's short sentence and what Space and Enter
+    // do. (Orca takes a second press of a key soon after the
     // first as a double press: where am I comes after another key.)
     void keypadIsTheReaders()
     {
@@ -131,7 +132,7 @@ private slots:
         const QStringList after = Hears({"KP_Right", "KP_Left", "KP_Enter"},
                                         QRegularExpression("^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
                                                            "about the vertical line, through the centre 16 times\\. "
-                                                           "Space plays its sound\\."));
+                                                           "Space plays its sound; Return explores it\\."));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
     }
@@ -154,7 +155,8 @@ private slots:
 
     // "Describe the curve", the picture's context menu's last entry, opens a
     // list a reader reads line by line: the long description, then each
-    // landmark; Escape closes it, back to the picture.
+    // landmark; Escape closes it, back to the picture, where D says the long
+    // description.
     void describeTheCurve()
     {
         Hears({"shift+F3"}, Exactly("notification Polar curve 3."));
@@ -167,6 +169,8 @@ private slots:
         QVERIFY2(opened.contains(QStringLiteral("Polar curve 3 dialog.")), qPrintable(opened.join(u'|')));
         Hears({"Down"}, QRegularExpression("^Landmark 1 of \\d+: start of the curve"));
         Hears({"Escape"}, Exactly("Polar curve 3 image."), false);
+        Hears({"d"}, QRegularExpression("^notification Polar curve 3: a closed curve, symmetric about the vertical line, "
+                                        "through the centre 16 times\\. It spans x from "));
     }
 
     // Polar curve 3, as the tests above leave it.

@@ -292,6 +292,38 @@
         <source>The file could not be saved: %1</source>
         <translation>Le fichier n’a pas pu être enregistré : %1</translation>
     </message>
+    <message>
+        <source>About this curve</source>
+        <extracomment>The disclosure under the picture: its description, landmarks and braille.</extracomment>
+        <translation>À propos de cette courbe</translation>
+    </message>
+    <message>
+        <source>Landmarks</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <extracomment>The landmarks&apos; table: the heading of the sample&apos;s number.</extracomment>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Landmark</source>
+        <extracomment>The landmarks&apos; table: the heading of what each landmark is.</extracomment>
+        <translation>Repère</translation>
+    </message>
+    <message>
+        <source>The picture in braille</source>
+        <translation>L’image en braille</translation>
+    </message>
+    <message>
+        <source>Download braille</source>
+        <translation>Télécharger le braille</translation>
+    </message>
+    <message>
+        <source>Download for an embosser</source>
+        <extracomment>Braille ASCII, the file a braille embosser prints.</extracomment>
+        <translation>Télécharger pour une embosseuse</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -433,8 +465,8 @@
         <translation>Le son ne peut pas être joué : %1.</translation>
     </message>
     <message>
-        <source>%1 %2 plays its sound.</source>
-        <translation>%1 %2 la fait entendre.</translation>
+        <source>%1 %2 plays its sound; %3 explores it.</source>
+        <translation>%1 %2 la fait entendre ; %3 la parcourt.</translation>
     </message>
 </context>
 <context>
@@ -489,6 +521,10 @@
     <message>
         <source>Stop the sound</source>
         <translation>Arrêter le son</translation>
+    </message>
+    <message>
+        <source>Say the description</source>
+        <translation>Dire la description</translation>
     </message>
 </context>
 <context>

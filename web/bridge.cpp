@@ -1,8 +1,9 @@
 // What the page asks of the curves library, as plain C functions over the
 // WebAssembly memory: the catalogue, the command table, the panel's layout, a
-// drawing as canvas pixels, its SVG document, the pixels of a sweep and a
-// curve's sound. Strings stay valid for good; each buffer is handed over as
+// drawing as canvas pixels, its SVG document and braille, the pixels of a
+// sweep, a curve's sound, its description and landmarks. Strings stay valid for good; each buffer is handed over as
 // a View, valid until the next call of the same function.
+#include "braille.h"
 #include "catalogue.h"
 #include "commands.h"
 #include "describe.h"
@@ -83,6 +84,7 @@ const char* BrowserKey(curves::Key::Code code)
     case Key::Insert: return "Insert";
     case Key::F16: return "F16";
     case Key::C: return "c";
+    case Key::D: return "d";
     case Key::P: return "p";
     case Key::Q: return "q";
     case Key::S: return "s";
@@ -272,6 +274,61 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_panel(int cartesianBottomWidth, int car
     rects.insert(rects.end(), places.buttons.begin(), places.buttons.end());
     rects.push_back(places.exit);
     return Viewed(kept, view, std::move(rects));
+}
+
+// Curve i's short sentence, as sinuvel_long_description gives its long one.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_short_description(int i, const char* title, const char* decimalPoint,
+                                                           const char* minus)
+{
+    static std::string kept;
+    static View view;
+    const curves::Words words{[](const char* source) { return PageTranslation("describe", source); },
+                              {decimalPoint, minus}};
+    return Viewed(kept, view, curves::ShortSentence(title, curves::Describe(At(i)), words));
+}
+
+// Curve i's landmarks, a line each: its sample's number (from 1, as the
+// cursor says it), its names, parameter, x and y, tab-separated, in the
+// page's words and numbers.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_landmark_rows(int i, const char* decimalPoint, const char* minus)
+{
+    static std::string kept;
+    static View view;
+    const curves::Curve& curve = At(i);
+    const curves::NumberStyle style{decimalPoint, minus};
+    const std::string list = PageTranslation("explore", "%1, %2");
+    const curves::Explorer explorer(curve);
+    std::string rows;
+    for (const curves::Landmark& landmark : explorer.Landmarks()) {
+        std::string names;
+        for (std::size_t m = 0; m < curves::kMarkCount; ++m)
+            if (landmark.Is(curves::Mark(m))) {
+                const std::string name = PageTranslation("explore", curves::kMarkNames[m]);
+                names = names.empty() ? name : curves::Fill(list, {names, name});
+            }
+        const curves::CurveSample& s = explorer.Samples()[landmark.index];
+        const int decimals = curves::ValueDecimals(curve);
+        rows += curves::Integer(std::int64_t(landmark.index) + 1, style) + '\t' + names + '\t'
+              + curves::Decimal(s.parameter, curves::ParameterDecimals(curve), style) + '\t'
+              + curves::Decimal(s.x, decimals, style) + '\t' + curves::Decimal(s.y, decimals, style) + '\n';
+    }
+    return Viewed(kept, view, std::move(rows));
+}
+
+// The surface as Unicode braille (UTF-8) and as Braille ASCII, the bytes of
+// the .txt and .brf files.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_braille()
+{
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::UnicodeBraille(Surface()));
+}
+
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_brf()
+{
+    static std::string kept;
+    static View view;
+    return Viewed(kept, view, curves::BrailleAscii(Surface()));
 }
 
 } // extern "C"

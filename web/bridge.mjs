@@ -112,5 +112,26 @@ export async function load(compiled) {
             });
             return { headings: rects.slice(0, sizes.length), buttons: rects.slice(sizes.length, sizes.length + curves.length) };
         },
+        // The curve's short sentence, as describe gives the long one.
+        shortDescription: (curve, title, spoken) => {
+            wasm.translate = spoken.tr;
+            return withStrings([title, spoken.decimalPoint, spoken.minus],
+                (pointers) => new TextDecoder().decode(view(wasm._sinuvel_short_description(curve.index, ...pointers), Uint8Array)));
+        },
+        // The curve's landmarks, each { sample, names, parameter, x, y } as
+        // the page writes them.
+        landmarks: (curve, spoken) => {
+            wasm.translate = spoken.tr;
+            const rows = withStrings([spoken.decimalPoint, spoken.minus],
+                (pointers) => new TextDecoder().decode(view(wasm._sinuvel_landmark_rows(curve.index, ...pointers), Uint8Array)));
+            return rows.split('\n').filter((row) => row).map((row) => {
+                const [sample, names, parameter, x, y] = row.split('\t');
+                return { sample, names, parameter, x, y };
+            });
+        },
+        // The surface's braille files: Unicode braille in UTF-8 (.txt) and
+        // Braille ASCII (.brf).
+        braille: () => view(wasm._sinuvel_braille(), Uint8Array).slice(),
+        brf: () => view(wasm._sinuvel_brf(), Uint8Array).slice(),
     };
 }

@@ -9,6 +9,9 @@ export function downloads({ surface, library, language, announce, complain, prin
         png: () => surface.png(),
         svg: (curve) => new Blob([library.svg(curve.title, curve.description())], { type: 'image/svg+xml' }),
         wav: (curve) => new Blob([library.wav(curve)], { type: 'audio/wav' }),
+        // Braille of the surface, which shows the curve asked for.
+        txt: () => new Blob([library.braille()], { type: 'text/plain;charset=utf-8' }),
+        brf: () => new Blob([library.brf()], { type: 'application/octet-stream' }),
     };
     // The files still being made: a second ask for one is ignored.
     const making = new Set();

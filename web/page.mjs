@@ -7,6 +7,7 @@ import { panel } from './panel.mjs';
 import { sound } from './sound.mjs';
 import { surface } from './surface.mjs';
 import { PAGE_TEXTS, arg, language } from './texts.mjs';
+import { about } from './about.mjs';
 
 // Of the commands, those whose key held down means something again at each
 // repeat: stepping on through the curves.
@@ -54,7 +55,7 @@ export async function start(compiled, translations) {
     function name() {
         canvas.setAttribute('aria-label', curve.title);
         canvas.title = curve.text;
-        canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
+        canvas.setAttribute('aria-description', described.surfaceDescription(curve));
     }
     canvas.addEventListener('blur', () => name());
 
@@ -67,6 +68,7 @@ export async function start(compiled, translations) {
         element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
         announce(curve.title);
+        described.show(curve);
     }
 
     // The surface at the largest side up to the picture's that the view
@@ -120,6 +122,7 @@ export async function start(compiled, translations) {
     const commandNamed = (name) => kCommands.find((command) => command.name === name);
     // A button takes Space as its own press.
     commandNamed('play').notOnButton = true;
+    const described = about({ library, language: spoken, controls, download: files.download, playKey: () => keyName(commandNamed('play')) });
 
     // A key as a person reads it: Shift+F1, Ctrl+C, Space.
     function keyName({ key, shift = false, ctrl = false }) {

@@ -46,6 +46,18 @@ export const PAGE_TEXTS = {
     //: open.
     newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),
     loadNewVersion: QT_TRANSLATE_NOOP("Page", "Load it"),
+    //: The disclosure under the picture: its description, landmarks and
+    //: braille.
+    aboutCurve: QT_TRANSLATE_NOOP("Page", "About this curve"),
+    landmarks: QT_TRANSLATE_NOOP("Page", "Landmarks"),
+    //: The landmarks' table: the heading of the sample's number.
+    point: QT_TRANSLATE_NOOP("Page", "Point"),
+    //: The landmarks' table: the heading of what each landmark is.
+    landmarkNames: QT_TRANSLATE_NOOP("Page", "Landmark"),
+    inBraille: QT_TRANSLATE_NOOP("Page", "The picture in braille"),
+    downloadBraille: QT_TRANSLATE_NOOP("Page", "Download braille"),
+    //: Braille ASCII, the file a braille embosser prints.
+    downloadBrf: QT_TRANSLATE_NOOP("Page", "Download for an embosser"),
 };
 
 // "%1 and %2" with its values.

@@ -1,5 +1,6 @@
 #include "description_dialog.h"
 
+#include "command_actions.h"
 #include "curve_description.h"
 
 #include <QAction>
@@ -17,6 +18,13 @@ DescriptionDialog::DescriptionDialog(QWidget* window, QWidget* surface, ShownCur
 {
     connect(action_, &QAction::triggered, this, &DescriptionDialog::Show);
     surface->addAction(action_);
+    AddCommandAction(window, curves::CommandOf(curves::Command::Kind::Describe), [this] { SayLong(); });
+}
+
+void DescriptionDialog::SayLong()
+{
+    const curves::Curve& curve = shown_();
+    emit announce(qtlayer::LongDescription(curve, curves::Describe(curve)));
 }
 
 QString DescriptionDialog::ShortSentence()

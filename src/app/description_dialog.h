@@ -1,6 +1,7 @@
 // The curve's description in the window: its short sentence, which the
-// picture's description for a screen reader starts with, and "Describe the
-// curve" on the picture's context menu, a dialog with the long description
+// picture's description for a screen reader starts with; its long
+// description, spoken at the command's key (D); and "Describe the curve" on
+// the picture's context menu, a dialog with the long description
 // and the numbered landmarks, one line each, that a screen reader reads
 // line by line with the arrows. Each is computed when asked.
 #pragma once
@@ -34,9 +35,15 @@ public:
     // The dialog's lines: the long description, then each landmark.
     static QStringList Lines(const curves::Curve& curve);
 
+    // Has the long description of the curve shown announced.
+    void SayLong();
+
     // Opens the dialog for the curve shown, modal to the window; returns it
     // (deleted when closed) for a test to read.
     QDialog* Show();
+
+signals:
+    void announce(const QString& text);
 
 private:
     QWidget* window_;

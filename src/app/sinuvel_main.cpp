@@ -130,6 +130,7 @@ void TWdMain::SetUpActions()
         case Kind::Print:
         case Kind::PlaySound:
         case Kind::StopSound:
+        case Kind::Describe:
             break;
         }
     }
@@ -140,9 +141,10 @@ void TWdMain::SetUpActions()
     explorer_ = new app::Explorer(Img1, *sounds_, [this]() -> const curves::Curve& { return Shown(); });
     connect(explorer_, &app::Explorer::announce, announcer_, &app::Announcer::Say);
     auto* description = new app::DescriptionDialog(this, Img1, [this]() -> const curves::Curve& { return Shown(); });
+    connect(description, &app::DescriptionDialog::announce, announcer_, &app::Announcer::Say);
     // Computed only when a reader reads the picture.
     app::accessibility::DescribeWhenAsked(Img1, [this, description] {
-        return sounds_->Described(description->ShortSentence());
+        return sounds_->Described(description->ShortSentence(), *explorer_->ExploreAction());
     });
 }
 

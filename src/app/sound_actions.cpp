@@ -72,9 +72,10 @@ bool SoundActions::IsPlaying() const
     return player_ && player_->IsPlaying();
 }
 
-QString SoundActions::Described(const QString& description) const
+QString SoundActions::Described(const QString& description, const QAction& explore) const
 {
-    return tr("%1 %2 plays its sound.").arg(description, play_->shortcut().toString(QKeySequence::NativeText));
+    const auto key = [](const QAction& action) { return action.shortcut().toString(QKeySequence::NativeText); };
+    return tr("%1 %2 plays its sound; %3 explores it.").arg(description, key(*play_), key(explore));
 }
 
 void SoundActions::Failed(const QString& reason)

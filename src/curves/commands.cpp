@@ -26,6 +26,7 @@ constexpr Key kPrintKeys[] = {Control(Key::P)};
 // Space plays the sound, and again stops it; Escape stops it.
 constexpr Key kPlayKeys[] = {{Key::Space}};
 constexpr Key kStopKeys[] = {{Key::Escape}};
+constexpr Key kDescribeKeys[] = {{Key::D}};
 constexpr Key kQuitKeys[] = {Control(Key::Q)};
 
 constexpr auto kActions = std::to_array<Command>({
@@ -36,6 +37,7 @@ constexpr auto kActions = std::to_array<Command>({
     {Kind::Print, nullptr, "print", kPrintKeys, SINUVEL_TRANSLATE_NOOP("commands", "Print…")},
     {Kind::PlaySound, nullptr, "play", kPlayKeys, SINUVEL_TRANSLATE_NOOP("commands", "Play the sound")},
     {Kind::StopSound, nullptr, "stop", kStopKeys, SINUVEL_TRANSLATE_NOOP("commands", "Stop the sound")},
+    {Kind::Describe, nullptr, "describe", kDescribeKeys, SINUVEL_TRANSLATE_NOOP("commands", "Say the description")},
     {Kind::Quit, nullptr, "quit", kQuitKeys, SINUVEL_TRANSLATE_NOOP("commands", "Quit")},
 });
 

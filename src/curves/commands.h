@@ -13,7 +13,7 @@
 namespace curves {
 
 struct Command {
-    enum class Kind { Curve, NextCurve, PreviousCurve, Copy, Save, Print, PlaySound, StopSound, Quit };
+    enum class Kind { Curve, NextCurve, PreviousCurve, Copy, Save, Print, PlaySound, StopSound, Describe, Quit };
     Kind kind;
     const Curve* curve;         // the curve it draws, for Kind::Curve
     const char* name;           // for scripts and the page: "next", "copy"…; a curve's is its own
@@ -35,6 +35,7 @@ constexpr bool IsKind(Command::Kind kind)
     case Kind::Print:
     case Kind::PlaySound:
     case Kind::StopSound:
+    case Kind::Describe:
     case Kind::Quit:
         return true;
     }

@@ -11,7 +11,7 @@ struct Key {
     // the Copy key of Sun keyboards.
     enum Code : std::uint8_t {
         F1 = 1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-        Right, Left, Space, Escape, Insert, F16, C, P, Q, S,
+        Right, Left, Space, Escape, Insert, F16, C, D, P, Q, S,
     };
     Code code;
     bool shift = false;

@@ -18,6 +18,7 @@ Qt::Key QtKey(curves::Key::Code code)
     case Key::Insert: return Qt::Key_Insert;
     case Key::F16: return Qt::Key_F16;
     case Key::C: return Qt::Key_C;
+    case Key::D: return Qt::Key_D;
     case Key::P: return Qt::Key_P;
     case Key::Q: return Qt::Key_Q;
     case Key::S: return Qt::Key_S;

@@ -98,12 +98,12 @@ for (const name of Object.keys(kBrowsers)) {
         });
         after(() => browser?.close());
 
-        test('opens with the surface focused, an image named by its curve', async () => {
+        test('opens with the surface focused, an application named by its curve', async () => {
             console.log(`# ${browser.version}`);
             assert.equal(await page.evaluate(`document.activeElement.id`), 'surface');
             assert.equal(await page.evaluate(`document.hasFocus()`), true);
             assert.equal(await status(), 'Polar curve 2');
-            assert.deepEqual([await page.accessible('image', 'Polar curve 2'),
+            assert.deepEqual([await page.accessible('application', 'Polar curve 2'),
                 await page.accessible('button', 'Equations carthésiennes 1'), await page.accessible('status')], [1, 1, 1]);
         });
 

@@ -369,14 +369,14 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
 });
 
 // What the browser hands a screen reader: the surface an image named by the
-// curve and described by its sentence, each button by its curve and key,
+// curve and described by its short sentence, each button by its curve and key,
 // the live region (a status, polite by its role); axe-core finds nothing
 // wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
     assert.equal(await target.accessible('application', list[polar2].title), 1,
         'the surface an application named by its curve, so that a screen reader passes it its keys');
-    assert.equal(await target.description('#surface'), expected.described(list[polar2].sentence));
+    assert.equal(await target.description('#surface'), expected.described);
     assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
@@ -406,10 +406,10 @@ async function checkHeard(target, list, expected) {
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', described: (sentence) => `${sentence}. Space plays its sound.`, controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
+const kEnglish = { lang: 'en', shift: 'Shift+', described: 'Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the centre 14 times. Space plays its sound.', controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
     keys: 'Keys', actions: [['→', 'Next curve'], ['←', 'Previous curve'], ['Ctrl+C', 'Copy picture'],
         ['Ctrl+S', 'Save picture…'], ['Ctrl+P', 'Print…'], ['Space', 'Play the sound'], ['Esc', 'Stop the sound']] };
-const kFrench = { lang: 'fr', shift: 'Maj+', described: (sentence) => `${sentence}. Espace la fait entendre.`, controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
+const kFrench = { lang: 'fr', shift: 'Maj+', described: 'Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par le centre. Espace la fait entendre.', controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
     keys: 'Touches', actions: [['→', 'Courbe suivante'], ['←', 'Courbe précédente'], ['Ctrl+C', 'Copier l’image'],
         ['Ctrl+S', 'Enregistrer l’image…'], ['Ctrl+P', 'Imprimer…'], ['Espace', 'Écouter le son'], ['Échap', 'Arrêter le son']] };
 
@@ -642,16 +642,17 @@ test('on a phone, a tap on each button draws its curve', async (t) => {
     await closeView(opened);
 });
 
-test('Tab reaches every control in the order seen: the panel, the surface, the controls, the keys', async () => {
+test('Tab reaches every control in the order seen: the panel, the surface, the controls, about the curve, the keys', async () => {
     // A click on the page's name: Tab goes on from there.
     await click(page, '#name');
     const reached = [];
-    for (let i = 0; i < curves.length + 8; ++i) {
+    for (let i = 0; i < curves.length + 11; ++i) {
         await press(page, 'Tab');
         reached.push(await evaluate(`(() => { const e = document.activeElement; return e.id || e.dataset.command || e.getAttribute('aria-label') || e.tagName; })()`));
     }
     const panel = curves.map((c, i) => (i < 12 ? `Equations carthésiennes ${i + 1}` : `Equations polaires ${i - 11}`));
-    assert.deepEqual(reached, [...panel, 'surface', 'copy', 'downloadPng', 'downloadSvg', 'print', 'play', 'downloadSound', 'SUMMARY']);
+    assert.deepEqual(reached, [...panel, 'surface', 'copy', 'downloadPng', 'downloadSvg', 'print', 'play', 'downloadSound',
+        'download-txt', 'download-brf', 'SUMMARY', 'SUMMARY']);
     // In the order seen: in each group, each button after the one before it,
     // below it or to its right; the polar group after the Cartesian one.
     const places = await evaluate(`[...document.querySelectorAll('#panel button')].map((b) => [b.getBoundingClientRect().x, b.getBoundingClientRect().y])`);

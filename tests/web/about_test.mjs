@@ -1,0 +1,116 @@
+// The page's "About this curve" in each browser that runs here (Chromium,
+// and Firefox where it is installed): its description is the program's
+// --describe, in English and in French, its table's rows the landmarks of
+// --landmarks, its braille the program's file, the braille downloads the
+// program's files byte for byte, and the surface is described by the
+// curve's short sentence. Exits 77 (skipped) when the site, Chromium or the
+// npm packages are missing.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const { values: options } = parseArgs({
+    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
+        cmake: { type: 'string' } },
+});
+function skip(why) {
+    console.log(`tst_web_about skipped: ${why}`);
+    process.exit(77);
+}
+if (!existsSync(join(here, 'node_modules/ws')))
+    skip(`no ws: npm ci --prefix ${here}`);
+const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { serve } = await import('../../web/serve.mjs');
+if (!existsSync(join(options.site ?? '', 'index.html')))
+    skip(`no site in ${options.site}: cmake --workflow --preset web builds it`);
+if (missing('chromium'))
+    skip(missing('chromium'));
+
+const kLanguages = {
+    english: { languages: 'en-GB,en', env: { LANGUAGE: '', LC_ALL: 'C', LANG: 'C' }, plays: 'Space plays its sound.' },
+    french: { languages: 'fr-FR,fr', env: { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' }, plays: 'Espace la fait entendre.' },
+};
+const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-about-'));
+const sinuvel = (args, env = kLanguages.english.env) =>
+    execFileSync(options.sinuvel, args, { env: { ...process.env, ...env } });
+// The long description, the first line --describe prints; the short
+// sentence is its first sentence.
+const described = (name, env) => sinuvel(['--describe', name], env).toString().split('\n')[0];
+const shortOf = (long) => long.slice(0, long.indexOf('. ') + 1);
+function rendered(name, extension) {
+    const path = join(scratch, `${name}.${extension}`);
+    sinuvel(['--render', name, '--output', path]);
+    return readFileSync(path);
+}
+
+let server;
+before(async () => { server = await serve(options.site, '/sub/path/'); });
+after(async () => {
+    await server?.close();
+    rmSync(scratch, { recursive: true, force: true });
+});
+
+// Each curve drawn by its key, as the page starts and after.
+const kCurves = [
+    { name: 'polaire-2' },
+    { name: 'parametrique-1', key: ['F1'] },
+    { name: 'polaire-3', key: ['F3', { shift: true }] },
+];
+
+for (const name of Object.keys(kBrowsers)) {
+    describe(name, { skip: missing(name) }, () => {
+        for (const [language, { languages, env, plays }] of Object.entries(kLanguages)) {
+            describe(language, () => {
+                let browser;
+                let page;
+                const read = (expression) => page.evaluate(expression);
+                before(async () => {
+                    browser = await launch(name, { languages });
+                    page = await browser.newPage({ view: { width: 760, height: 1200, ratio: 1 } });
+                    await page.goto(server.url);
+                    await page.waitFor('document.documentElement.dataset.ready !== undefined');
+                });
+                after(() => browser?.close());
+
+                test('the disclosure and the surface describe each curve as the program does', async () => {
+                    for (const { name: curve, key } of kCurves) {
+                        if (key)
+                            await page.press(...key);
+                        const long = described(curve, env);
+                        assert.equal(await read(`document.querySelector('#about p').textContent`), long, curve);
+                        // The focused surface is described anew once it has lost the focus,
+                        // so that a drawing is heard once.
+                        assert.equal(await read(`(() => { const surface = document.getElementById('surface');
+                            surface.blur(); const described = surface.getAttribute('aria-description');
+                            surface.focus(); return described; })()`), `${shortOf(long)} ${plays}`, curve);
+                        const samples = JSON.parse(await read(`JSON.stringify([...document.querySelectorAll('#about tbody tr')]
+                            .map((row) => row.cells[0].textContent))`));
+                        const indices = sinuvel(['--landmarks', curve]).toString().trim().split('\n').slice(1)
+                            .map((line) => String(Number(line.split('\t')[0]) + 1));
+                        assert.deepEqual(samples.map((sample) => sample.replace(/\D/g, '')), indices, curve);
+                        assert.equal(await read(`document.getElementById('about-braille').value`) + '\n',
+                            rendered(curve, 'txt').toString(), curve);
+                    }
+                });
+
+                test('the braille downloads are the program\'s files', { skip: language === 'french' }, async () => {
+                    for (const extension of ['txt', 'brf']) {
+                        const file = await page.download(() => page.click(`[data-command="download-${extension}"]`));
+                        assert.equal(file.name, `sinuvel-polaire-3.${extension}`);
+                        assert.ok(file.bytes.equals(rendered('polaire-3', extension)), extension);
+                    }
+                });
+
+                test('no error on the console', () => {
+                    assert.deepEqual(page.errors, []);
+                });
+            });
+        }
+    });
+}

@@ -1,0 +1,54 @@
+// The curve shown in words and in braille, for a sighted teacher as much as
+// for a reader: under the controls, a disclosure holding its long
+// description, its landmarks as a table and its picture as Unicode braille
+// that a braille display reads line by line; the surface's description,
+// the curve's short sentence; the braille files among the downloads.
+import { PAGE_TEXTS, arg } from './texts.mjs';
+
+export function about({ library, language, controls, download, playKey }) {
+    const { say } = language;
+    const make = (tag, properties = {}) => Object.assign(document.createElement(tag), properties);
+    const cells = (tag, texts) => texts.map((text) => make(tag, { textContent: text }));
+
+    const description = make('p');
+    const headings = make('tr');
+    const rows = make('tbody');
+    const table = make('table');
+    table.append(make('caption', { textContent: say(PAGE_TEXTS.landmarks) }), make('thead'), rows);
+    table.tHead.append(headings);
+    const braille = make('textarea', { id: 'about-braille', readOnly: true, rows: 20, cols: 40, spellcheck: false });
+    const details = make('details', { id: 'about' });
+    details.append(make('summary', { textContent: say(PAGE_TEXTS.aboutCurve) }), description, table,
+        make('label', { htmlFor: braille.id, textContent: say(PAGE_TEXTS.inBraille) }), braille);
+    controls.after(details);
+
+    let curve = null;
+    for (const [extension, label] of [['txt', PAGE_TEXTS.downloadBraille], ['brf', PAGE_TEXTS.downloadBrf]]) {
+        const button = make('button', { type: 'button', textContent: say(label) });
+        button.dataset.command = `download-${extension}`;
+        button.addEventListener('click', () => download(extension, curve));
+        controls.append(button);
+    }
+
+    // What a screen reader says of the surface showing `shown`, as the
+    // window's: its short sentence, and that Space plays its sound.
+    function surfaceDescription(shown) {
+        const short = library.shortDescription(shown, shown.title, language);
+        return arg(say(PAGE_TEXTS.playsItsSound), short.replace(/\.$/, ''), playKey());
+    }
+
+    // Once the surface shows `shown`: its sentences, landmarks and braille.
+    function show(shown) {
+        curve = shown;
+        description.textContent = curve.description();
+        headings.replaceChildren(...cells('th', [say(PAGE_TEXTS.point), say(PAGE_TEXTS.landmarkNames), curve.parameter, 'x', 'y']));
+        rows.replaceChildren(...library.landmarks(curve, language).map(({ sample, names, parameter, x, y }) => {
+            const row = make('tr');
+            row.append(...cells('td', [sample, names, parameter, x, y]));
+            return row;
+        }));
+        braille.value = new TextDecoder().decode(library.braille()).replace(/\n$/, '');
+    }
+
+    return { show, surfaceDescription };
+}
