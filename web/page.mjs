@@ -3,6 +3,7 @@
 // copied, downloaded, printed and heard as in the window.
 import { load } from './bridge.mjs';
 import { downloads } from './downloads.mjs';
+import { explore } from './explore.mjs';
 import { panel } from './panel.mjs';
 import { sound } from './sound.mjs';
 import { surface } from './surface.mjs';
@@ -39,6 +40,7 @@ export async function start(compiled, translations) {
 
     const shown = surface(canvas, library);
     const heard = sound(library, controls.querySelector('[data-command="play"]'));
+    const explorer = explore({ library, spoken, canvas, heard, announce });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
@@ -52,7 +54,7 @@ export async function start(compiled, translations) {
         // plays its sound.
         canvas.setAttribute('aria-description', arg(say(PAGE_TEXTS.playsItsSound), curve.text, keyName(commandNamed('play'))));
         complain(failed ? tr('curves', failed) : '');
-        announce(curve.title);
+        announce(explorer.drawn(curve, curve.title));
     }
 
     const step = (by) => show(curves[(curve.index + by + curves.length) % curves.length]);

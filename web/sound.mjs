@@ -4,6 +4,8 @@ export function sound(library, control) {
     let audio = null;
     let playing = null;
 
+    // The page's one AudioContext, at the library's rate.
+    const context = (rate) => (audio = audio || new AudioContext({ sampleRate: rate }));
     const pressed = (on) => control.setAttribute('aria-pressed', String(on));
 
     function stop() {
@@ -20,7 +22,7 @@ export function sound(library, control) {
         if (!window.AudioContext)
             return false;
         const { rate, channels } = library.sound(curve);
-        audio = audio || new AudioContext({ sampleRate: rate });
+        audio = context(rate);
         const buffer = audio.createBuffer(channels.length, channels[0].length, rate);
         channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
         const source = audio.createBufferSource();
@@ -40,6 +42,9 @@ export function sound(library, control) {
     }
 
     return {
+        // The AudioContext the page's sounds share; null where the browser
+        // has no Web Audio.
+        context: (rate) => (window.AudioContext ? context(rate) : null),
         stop,
         // Plays, or stops what plays; false where it cannot play.
         toggle(curve) {

@@ -36,6 +36,10 @@ export const PAGE_TEXTS = {
     //: open.
     newVersion: QT_TRANSLATE_NOOP("Page", "A new version of Sinuvel is ready."),
     loadNewVersion: QT_TRANSLATE_NOOP("Page", "Load it"),
+    exploringEnded: QT_TRANSLATE_NOOP("app::Explorer", "Exploring ended"),
+    //: A curve's title, then what is said of the cursor on its first sample;
+    //: or what was said, then why no tone is heard.
+    titleAndPoint: QT_TRANSLATE_NOOP("app::Explorer", "%1. %2"),
 };
 
 // "%1 and %2" with its values.

@@ -9,7 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 // The DevTools protocol's key codes for the keys the page knows.
-const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9 };
+const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
+    Home: 36, End: 35, PageUp: 33, PageDown: 34 };
 
 class Session {
     constructor(browser, id) {
@@ -77,7 +78,7 @@ class Session {
     // A key pressed and released, with Shift or Ctrl held around it.
     async press(key, { shift = false, control = false } = {}) {
         const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key] ?? key.toUpperCase().charCodeAt(0);
-        const code = /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
+        const code = /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$|^Home$|^End$|^Page/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
         const modifiers = (shift ? 8 : 0) | (control ? 2 : 0);
         for (const type of ['rawKeyDown', 'keyUp'])
             await this.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, modifiers });
