@@ -4,6 +4,7 @@
 // curve's sound. Strings stay valid for good; each buffer is handed over as
 // a View, valid until the next call of the same function.
 #include "catalogue.h"
+#include "colours.h"
 #include "commands.h"
 #include "describe.h"
 #include "explore.h"
@@ -326,6 +327,12 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_sound()
     return Viewed(kept, view, Planar(Explored()->SoundFromCursor()));
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_explore_sound_frame() { return int(Explored()->SoundFrame()); }
+
+// The ring round the cursor's pixel: its radius and width in surface
+// pixels, its colour as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_radius() { return curves::kRingRadius; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_width() { return curves::kRingWidth; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_rgb() { return int(curves::Rgb(curves::kRing)); }
 
 // Moves the cursor to the sample sounding at that frame of the whole sound
 // and returns what is said of it.

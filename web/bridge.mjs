@@ -109,6 +109,13 @@ export async function load(compiled) {
             });
             return { headings: rects.slice(0, sizes.length), buttons: rects.slice(sizes.length, sizes.length + curves.length) };
         },
+        // The ring round the explorer's cursor: radius and width in surface
+        // pixels, and its CSS colour.
+        ring: {
+            radius: wasm._sinuvel_ring_radius(),
+            width: wasm._sinuvel_ring_width(),
+            colour: `#${wasm._sinuvel_ring_rgb().toString(16).padStart(6, '0')}`,
+        },
         // A cursor on the curve's first sample, its texts in the words and
         // numbers of `spoken`; null for a curve without a sample. Its moves
         // are named as curves::Move's values, in their order.

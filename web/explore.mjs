@@ -24,13 +24,9 @@ const kMoveKeys = [
     { key: 'Enter', move: 'repeat' },
 ];
 
-// The window's ring: its radius and width in surface pixels, its colour
-// 5.8:1 against cream.
-const kRing = { radius: 7, width: 2, colour: '#C80000' };
-
 // Over the surface, a canvas of its own for the ring, so that no copy,
 // download or print of the picture ever holds it.
-function ringOverlay(canvas, { width, height }) {
+function ringOverlay(canvas, { width, height, ring }) {
     const overlay = document.createElement('canvas');
     overlay.className = 'ring';
     overlay.setAttribute('aria-hidden', 'true');
@@ -54,11 +50,11 @@ function ringOverlay(canvas, { width, height }) {
             return;
         const context = overlay.getContext('2d');
         context.setTransform(overlay.width / width, 0, 0, overlay.height / height, 0, 0);
-        context.strokeStyle = kRing.colour;
-        context.lineWidth = kRing.width;
+        context.strokeStyle = ring.colour;
+        context.lineWidth = ring.width;
         context.beginPath();
         // The pixel's centre is half a pixel into it.
-        context.arc(pixel.x + 0.5, pixel.y + 0.5, kRing.radius, 0, 2 * Math.PI);
+        context.arc(pixel.x + 0.5, pixel.y + 0.5, ring.radius, 0, 2 * Math.PI);
         context.stroke();
     }
     new ResizeObserver(paint).observe(canvas);

@@ -148,21 +148,25 @@ for (const name of browsers) {
             await page.press('Enter');
             await page.press('PageDown');
             // The ring's painted pixels lie around the landmark's pixel,
-            // within its radius and width.
+            // within its radius and width, in the window's red.
             const box = await page.evaluate(`(() => {
                 const ring = document.querySelector('canvas.ring');
                 const { data, width, height } = ring.getContext('2d').getImageData(0, 0, ring.width, ring.height);
-                let [left, top, right, bottom] = [width, height, -1, -1];
+                let [left, top, right, bottom, red] = [width, height, -1, -1, 0];
                 for (let y = 0; y < height; ++y)
-                    for (let x = 0; x < width; ++x)
-                        if (data[4 * (y * width + x) + 3] > 0)
+                    for (let x = 0; x < width; ++x) {
+                        const [r, g, b, a] = data.subarray(4 * (y * width + x), 4 * (y * width + x) + 4);
+                        if (a > 0)
                             [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x), Math.max(bottom, y)];
-                return { left, top, right, bottom };
+                        red += r === 0xC8 && g === 0 && b === 0 && a === 255;
+                    }
+                return { left, top, right, bottom, red };
             })()`);
             for (const [near, far, at] of [[box.left, box.right, second.column], [box.top, box.bottom, second.row]]) {
                 assert.ok(at - near >= 7 && at - near <= 9, `${near} … ${far} round ${at}`);
                 assert.ok(far - at >= 7 && far - at <= 9, `${near} … ${far} round ${at}`);
             }
+            assert.ok(box.red > 0, 'the ring in #C80000');
             assert.ok(await differing() > 0, 'the ring on the screen');
             const png = await page.download(() => page.click('[data-command="downloadPng"]'));
             assert.equal(await page.pictures.differing(png.bytes, nativePng('polaire-2')), 0);
