@@ -141,6 +141,28 @@ for (const name of browsers) {
             });
         }
 
+        test('a held arrow steps on, a held Space never toggles, the keypad is left alone', async () => {
+            const page = await open('en-GB,en');
+            await page.press('Enter');
+            // As the browser sends a held key and a keypad's (location 3):
+            // the events themselves.
+            const keyDown = (key, { repeat = false, location = 0 } = {}) => page.evaluate(`document.getElementById('surface')
+                .dispatchEvent(new KeyboardEvent('keydown', { key: ${JSON.stringify(key)}, repeat: ${repeat}, location: ${location},
+                    bubbles: true, cancelable: true }))`);
+            const step = Math.ceil(samples / 100);
+            for (const [key, held, sample] of [
+                ['ArrowRight', { repeat: true }, step],
+                ['ArrowRight', { repeat: true }, 2 * step],
+                ['ArrowRight', { location: 3 }, 2 * step],
+            ]) {
+                await keyDown(key, held);
+                assert.ok((await said(page, 'Enter')).startsWith(kSteps.en.full(sample)), `${key} ${JSON.stringify(held)}`);
+            }
+            // A held Space starts no sound: Escape ends exploring at once.
+            await keyDown(' ', { repeat: true });
+            assert.equal(await said(page, 'Escape'), 'Exploring ended');
+        });
+
         test('the ring shows the cursor over the picture and is in no download', async () => {
             const page = await open('en-GB,en');
             const differing = async () => page.pictures.differing(await surfaceShot(page), nativePng('polaire-2'));
