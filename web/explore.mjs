@@ -65,14 +65,14 @@ function ringOverlay(canvas, { width, height, ring }) {
     };
 }
 
-// The explorer of the surface's curve: `drawn(curve)` is told of each curve
-// drawn and returns what to say of it.
+// The explorer of the surface's curve: `drawn(curve, title)` is told of
+// each curve drawn and returns what to say of it; `announce` says a text in
+// the page's live region.
 export function explore({ library, spoken, canvas, heard, announce }) {
     const ring = ringOverlay(canvas, library);
     let shown = null;    // the curve on the surface
     let cursor = null;   // the library's cursor, while exploring
     let playing = null;  // the explorer's tone or sound: its source, and the frame a sound was entered at
-    const say = announce;
 
     function silence() {
         if (!playing)
@@ -130,7 +130,7 @@ export function explore({ library, spoken, canvas, heard, announce }) {
         cursor = null;
         ring(null);
         if (was)
-            say(spoken.say(PAGE_TEXTS.exploringEnded));
+            announce(spoken.say(PAGE_TEXTS.exploringEnded));
     }
 
     const soundPlaying = () => playing !== null && playing.entered >= 0;
@@ -146,7 +146,7 @@ export function explore({ library, spoken, canvas, heard, announce }) {
         silence();
         const text = cursor.stopAt(reached);
         showCursor();
-        say(text);
+        announce(text);
     }
 
     function apply(move) {
@@ -155,7 +155,7 @@ export function explore({ library, spoken, canvas, heard, announce }) {
             showCursor();
         else if (playing)
             playing.entered = -1;
-        say(text);
+        announce(text);
     }
 
     // The keypad stays the screen reader's, as in the window.
@@ -166,7 +166,7 @@ export function explore({ library, spoken, canvas, heard, announce }) {
         const moved = kMoveKeys.find((k) => k.key === event.key && !!k.shift === event.shiftKey && !!k.ctrl === event.ctrlKey);
         let act = null;
         if (!cursor)
-            act = plain && event.key === 'Enter' && !event.repeat ? () => begin() && say(cursor.said()) : null;
+            act = plain && event.key === 'Enter' && !event.repeat ? () => begin() && announce(cursor.said()) : null;
         else if (plain && event.key === ' ')
             act = () => event.repeat || playOrStop();
         else if (plain && event.key === 'Escape')
