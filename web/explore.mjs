@@ -67,8 +67,8 @@ function ringOverlay(canvas, { width, height, ring }) {
 
 // The explorer of the surface's curve: `drawn(curve, title)` is told of
 // each curve drawn and returns what to say of it; `announce` says a text in
-// the page's live region.
-export function explore({ library, spoken, canvas, heard, announce }) {
+// the page's live region, `complain` a fault.
+export function explore({ library, spoken, canvas, heard, announce, complain }) {
     const ring = ringOverlay(canvas, library);
     let shown = null;    // the curve on the surface
     let cursor = null;   // the library's cursor, while exploring
@@ -83,13 +83,13 @@ export function explore({ library, spoken, canvas, heard, announce }) {
     }
 
     // Plays `sound` ({ rate, channels }) through the page's AudioContext,
-    // in place of any other.
+    // in place of any other; false where the browser has no Web Audio.
     function play(sound, entered = -1) {
         heard.stop();
         silence();
         const audio = heard.context(sound.rate);
         if (!audio)
-            return;
+            return false;
         const buffer = audio.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
         sound.channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
         const source = audio.createBufferSource();
@@ -103,6 +103,7 @@ export function explore({ library, spoken, canvas, heard, announce }) {
         const at = audio.currentTime;
         source.start(at);
         playing = { source, entered, at, rate: sound.rate, audio };
+        return true;
     }
 
     // The ring and the tone of the cursor's sample.
@@ -138,7 +139,8 @@ export function explore({ library, spoken, canvas, heard, announce }) {
     function playOrStop() {
         if (!soundPlaying()) {
             const sound = cursor.sound();
-            play(sound, sound.frame);
+            if (!play(sound, sound.frame))
+                complain(spoken.say(PAGE_TEXTS.noSound));
             return;
         }
         const { entered, at, rate, audio } = playing;

@@ -40,7 +40,7 @@ export async function start(compiled, translations) {
 
     const shown = surface(canvas, library);
     const heard = sound(library, controls.querySelector('[data-command="play"]'));
-    const explorer = explore({ library, spoken, canvas, heard, announce });
+    const explorer = explore({ library, spoken, canvas, heard, announce, complain });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 

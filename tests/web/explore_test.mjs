@@ -102,10 +102,12 @@ for (const name of browsers) {
     describe(name, () => {
         const opened = [];
         after(() => Promise.all(opened.map((browser) => browser.close())));
-        async function open(languages) {
+        async function open(languages, before) {
             const browser = await launch(name, { languages });
             opened.push(browser);
             const page = await browser.newPage({ view: { width: 760, height: 900, ratio: 1 } });
+            if (before)
+                await page.addInitScript(before);
             await page.goto(server.url);
             await page.waitFor('document.documentElement.dataset.ready !== undefined');
             page.pictures = await pictureComparer(browser);
@@ -161,6 +163,15 @@ for (const name of browsers) {
             // A held Space starts no sound: Escape ends exploring at once.
             await keyDown(' ', { repeat: true });
             assert.equal(await said(page, 'Escape'), 'Exploring ended');
+        });
+
+        test('without Web Audio, Space says so and the cursor still moves', async () => {
+            const page = await open('en-GB,en', 'delete window.AudioContext;');
+            await page.press('Enter');
+            await page.press(' ');
+            assert.equal(await page.evaluate(`document.getElementById('fault').textContent`), 'This browser cannot play sound.');
+            assert.equal(await said(page, 'ArrowRight'), 'θ 0.126: r 1.154');
+            assert.deepEqual(page.errors, []);
         });
 
         test('the ring shows the cursor over the picture and is in no download', async () => {
