@@ -408,6 +408,10 @@ private slots:
         recorder_ = std::make_unique<SinkRecorder>();
         QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
         Open(QSize(1920, 1080), SoundEnvironment());
+        // Its keys are typed from the start: the window has the focus first.
+        bool ok = false;
+        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
+        QVERIFY(ok);
     }
     QStringList SoundEnvironment() const
     {

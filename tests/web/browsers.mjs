@@ -1,8 +1,9 @@
 // Either browser the page's tests run in, by name, behind one interface:
-// launch(name, { languages, window }) gives a browser with
+// launch(name, { languages, window, hosts }) gives a browser with
 // newPage({ ownContext, view }), version and close(); its pages have goto,
-// reload, evaluate, waitFor, addInitScript, setView, press, click,
-// screenshot, download, accessible, errors and close.
+// reload, loaded, evaluate, waitFor, addInitScript, setView, press, hold,
+// click, screenshot, download, downloads, accessible, description, errors
+// and close.
 import { existsSync } from 'node:fs';
 
 import { Chromium } from './chromium.mjs';
@@ -23,9 +24,11 @@ export function missing(name, executable = kBrowsers[name].executable) {
 // server. There, both turn their accessibility on by themselves when the
 // desktop's AT-SPI bus says that a screen reader runs, as Orca does: for a
 // screen reader's tests, nothing forces it, as nothing does for a user.
-// `languages` are those its pages ask for, "fr-FR,fr" say.
-export async function launch(name, { executable = kBrowsers[name].executable, window = false, languages } = {}) {
-    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window, languages });
+// `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
+// names it finds at 127.0.0.1, which it does not trust as it trusts the
+// address itself.
+export async function launch(name, { executable = kBrowsers[name].executable, window = false, languages, hosts } = {}) {
+    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window, languages, hosts });
     browser.name = name;
     return browser;
 }

@@ -11,6 +11,16 @@ import { join } from 'node:path';
 // The DevTools protocol's key codes for the keys the page knows.
 const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
     Home: 36, End: 35, PageUp: 33, PageDown: 34 };
+// The keypad's keys that stand for an arrow while Num Lock is off.
+const kKeypadCodes = { ArrowRight: 'Numpad6', ArrowLeft: 'Numpad4', ArrowUp: 'Numpad8', ArrowDown: 'Numpad2' };
+
+// The DevTools protocol's description of a key.
+function keyEvent(key, keypad) {
+    const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key] ?? key.toUpperCase().charCodeAt(0);
+    const code = keypad ? kKeypadCodes[key]
+        : /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$|^Home$|^End$|^Page/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
+    return { key, code, windowsVirtualKeyCode: vk, ...(keypad ? { isKeypad: true } : {}) };
+}
 
 class Session {
     constructor(browser, id) {
@@ -75,13 +85,19 @@ class Session {
         await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: ratio, mobile: false });
     }
 
-    // A key pressed and released, with Shift or Ctrl held around it.
-    async press(key, { shift = false, control = false } = {}) {
-        const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key] ?? key.toUpperCase().charCodeAt(0);
-        const code = /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$|^Home$|^End$|^Page/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
+    // A key pressed and released, with Shift or Ctrl held around it; an
+    // arrow on the keypad, if asked.
+    async press(key, { shift = false, control = false, keypad = false } = {}) {
         const modifiers = (shift ? 8 : 0) | (control ? 2 : 0);
         for (const type of ['rawKeyDown', 'keyUp'])
-            await this.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, modifiers });
+            await this.send('Input.dispatchKeyEvent', { type, ...keyEvent(key, keypad), modifiers });
+    }
+
+    // A key held down: one press, then the browser's `repeats` repeats.
+    async hold(key, repeats) {
+        for (let i = 0; i <= repeats; ++i)
+            await this.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', ...keyEvent(key), autoRepeat: i > 0 });
+        await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...keyEvent(key) });
     }
 
     // A left click at the centre of the element the selector finds.
@@ -106,24 +122,54 @@ class Session {
         return nodes.filter((node) => !node.ignored).length;
     }
 
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
-        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
-        await this.browser.send('Browser.setDownloadBehavior',
-            { behavior: 'allow', downloadPath: folder, eventsEnabled: true, browserContextId: this.browserContextId });
-        let name;
-        const done = new Promise((resolve, reject) => {
-            const offBegin = this.browser.on('Browser.downloadWillBegin', (p) => { name = p.suggestedFilename; offBegin(); });
-            const off = this.browser.on('Browser.downloadProgress', (p) => {
-                if (p.state === 'completed' || p.state === 'canceled') {
-                    off();
-                    (p.state === 'completed' ? resolve : reject)(p.state);
-                }
-            });
+    // The accessible description of the element the selector finds, from
+    // the browser's accessibility tree.
+    async description(selector) {
+        const { root } = await this.send('DOM.getDocument', { depth: 0 });
+        const { nodeId } = await this.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+        const { nodes } = await this.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+        return nodes[0]?.description?.value ?? '';
+    }
+
+    // Runs `run`, which loads the page again, and waits for that load.
+    async loaded(run) {
+        const loaded = new Promise((resolve) => {
+            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
         });
         await run();
-        await done;
-        return { name, bytes: readFileSync(join(folder, name)) };
+        await loaded;
+    }
+
+    // The files that `run` makes the page download, `count` of them: their
+    // names and bytes, in the order they began.
+    async downloads(count, run) {
+        const folder = mkdtempSync(join(this.browser.profile, 'download-'));
+        await this.browser.send('Browser.setDownloadBehavior',
+            { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true, browserContextId: this.browserContextId });
+        const begun = [];
+        const ended = new Set();
+        const offs = [];
+        const done = new Promise((resolve, reject) => {
+            offs.push(this.browser.on('Browser.downloadWillBegin', (p) => begun.push(p)));
+            offs.push(this.browser.on('Browser.downloadProgress', (p) => {
+                if (p.state === 'canceled')
+                    reject(new Error(`a download was cancelled after ${ended.size}`));
+                if (p.state === 'completed' && ended.add(p.guid).size === count)
+                    resolve();
+            }));
+        });
+        try {
+            await run();
+            await done;
+        } finally {
+            offs.forEach((off) => off());
+        }
+        return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
+    }
+
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        return (await this.downloads(1, run))[0];
     }
 
     async close() {
@@ -135,17 +181,23 @@ class Session {
 
 export class Chromium {
     // Headless unless asked otherwise (a screen reader needs a window);
-    // `languages` are those its pages ask for, "fr-FR,fr" say.
-    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
+    // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
+    // names it finds at 127.0.0.1.
+    static async launch(executable, extraFlags = [], { headless = true, languages, hosts = [] } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-chromium-'));
         const flags = [...(headless ? ['--headless'] : []), '--disable-gpu', '--no-first-run', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`, '--remote-debugging-pipe',
             ...(languages ? [`--accept-lang=${languages}`] : []),
+            ...(hosts.length ? [`--host-resolver-rules=${hosts.map((host) => `MAP ${host} 127.0.0.1`).join(',')}`] : []),
             // The sandbox refuses to start as root.
             ...(process.getuid?.() === 0 ? ['--no-sandbox'] : []), ...extraFlags, 'about:blank'];
         const child = spawn(executable, flags, { stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe'] });
         const browser = new Chromium(child, profile);
-        browser.version = (await browser.send('Browser.getVersion')).product;
+        const { product, userAgent } = await browser.send('Browser.getVersion');
+        browser.version = product;
+        // Its pages ask for those languages alone: --accept-lang adds the
+        // browser's own English after them.
+        browser.languages = languages && { userAgent, acceptLanguage: languages };
         return browser;
     }
 
@@ -227,6 +279,8 @@ export class Chromium {
         await page.send('Runtime.enable');
         await page.send('Log.enable');
         await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+        if (this.languages)
+            await page.send('Emulation.setUserAgentOverride', this.languages);
         if (view)
             await page.setView(view);
         return page;

@@ -16,6 +16,8 @@ const kKeys = {
     Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
     ...Object.fromEntries(Array.from({ length: 12 }, (unused, i) => [`F${i + 1}`, String.fromCharCode(0xE031 + i)])),
 };
+// The keypad's keys that stand for an arrow while Num Lock is off.
+const kKeypadKeys = { ArrowLeft: '\uE058', ArrowUp: '\uE059', ArrowRight: '\uE05A', ArrowDown: '\uE05B' };
 
 // The profile's settings: a browser that starts quietly, asks nothing and
 // reaches no network of its own. The remote agent adds its own set of such
@@ -108,12 +110,24 @@ class Page {
             { context: this.context, viewport: { width, height }, devicePixelRatio: ratio });
     }
 
-    // A key pressed and released, with Shift or Ctrl held around it.
-    async press(key, { shift = false, control = false } = {}) {
+    // A key pressed and released, with Shift or Ctrl held around it; an
+    // arrow on the keypad, if asked. Shift and Ctrl reach the page as keys
+    // of their own.
+    async press(key, { shift = false, control = false, keypad = false } = {}) {
         const held = [...(shift ? [kKeys.Shift] : []), ...(control ? [kKeys.Control] : [])];
+        const value = (keypad ? kKeypadKeys[key] : kKeys[key]) ?? key;
+        await this.keys([...held.map((k) => ({ type: 'keyDown', value: k })), { type: 'keyDown', value },
+            { type: 'keyUp', value }, ...held.reverse().map((k) => ({ type: 'keyUp', value: k }))]);
+    }
+
+    // A key held down: one press, then `repeats` repeats, as WebDriver
+    // makes of a key pressed again while down.
+    async hold(key, repeats) {
         const value = kKeys[key] ?? key;
-        const actions = [...held.map((k) => ({ type: 'keyDown', value: k })), { type: 'keyDown', value },
-            { type: 'keyUp', value }, ...held.reverse().map((k) => ({ type: 'keyUp', value: k }))];
+        await this.keys([...Array.from({ length: repeats + 1 }, () => ({ type: 'keyDown', value })), { type: 'keyUp', value }]);
+    }
+
+    async keys(actions) {
         await this.send('input.performActions', { context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
@@ -145,23 +159,51 @@ class Page {
         return nodes.length;
     }
 
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
+    // The accessible description of the element the selector finds. WebDriver
+    // BiDi gives no description: this is what Firefox makes it of, the
+    // element's aria-description, else its title.
+    async description(selector) {
+        return this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
+            return e.getAttribute('aria-description') ?? e.title; })()`);
+    }
+
+    // Runs `run`, which loads the page again, and waits for that load.
+    async loaded(run) {
+        const loaded = new Promise((resolve) => {
+            const off = this.on('browsingContext.load', () => { off(); resolve(); });
+        });
+        await run();
+        await loaded;
+    }
+
+    // The files that `run` makes the page download, `count` of them: their
+    // names and bytes, in the order they ended.
+    async downloads(count, run) {
         const folder = mkdtempSync(join(this.browser.profile, 'download-'));
         await this.send('browser.setDownloadBehavior', { downloadBehavior: { type: 'allowed', destinationFolder: folder },
             ...(this.userContext ? { userContexts: [this.userContext] } : {}) });
+        const paths = [];
+        let off;
         const done = new Promise((resolve, reject) => {
-            const off = this.on('browsingContext.downloadEnd', (end) => {
-                off();
-                if (end.status === 'complete')
-                    resolve(end.filepath);
-                else
+            off = this.on('browsingContext.downloadEnd', (end) => {
+                if (end.status !== 'complete')
                     reject(new Error(`download ${end.status}: ${end.url}`));
+                else if (paths.push(end.filepath) === count)
+                    resolve();
             });
         });
-        await run();
-        const path = await done;
-        return { name: basename(path), bytes: readFileSync(path) };
+        try {
+            await run();
+            await done;
+        } finally {
+            off();
+        }
+        return paths.map((path) => ({ name: basename(path), bytes: readFileSync(path) }));
+    }
+
+    // The file that `run` makes the page download: its name and bytes.
+    async download(run) {
+        return (await this.downloads(1, run))[0];
     }
 
     async close() {
@@ -173,10 +215,12 @@ class Page {
 
 export class Firefox {
     // Headless unless asked otherwise (a screen reader needs a window);
-    // `languages` are those its pages ask for, "fr-FR,fr" say.
-    static async launch(executable, extraFlags = [], { headless = true, languages } = {}) {
+    // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
+    // names it finds at the loopback address.
+    static async launch(executable, extraFlags = [], { headless = true, languages, hosts = [] } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-firefox-'));
-        const preferences = { ...kPreferences, ...(languages ? { 'intl.accept_languages': languages } : {}) };
+        const preferences = { ...kPreferences, ...(languages ? { 'intl.accept_languages': languages } : {}),
+            ...(hosts.length ? { 'network.dns.localDomains': hosts.join(',') } : {}) };
         writeFileSync(join(profile, 'user.js'),
             Object.entries(preferences).map(([name, value]) =>
                 `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));
@@ -231,7 +275,7 @@ export class Firefox {
             if (entry.level === 'error')
                 this.pages.get(entry.source.context)?.errors.push(where ? `${entry.text} ${where}` : entry.text);
         });
-        await this.send('session.subscribe', { events: ['log.entryAdded', 'browsingContext.downloadEnd'] });
+        await this.send('session.subscribe', { events: ['log.entryAdded', 'browsingContext.downloadEnd', 'browsingContext.load'] });
     }
 
     receive(message) {

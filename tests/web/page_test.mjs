@@ -1,13 +1,14 @@
 // The web page as its users and the browser meet it, in Debian's headless
-// Chromium, the site served from a sub-path: every key and button draws its
+// Chromium and Firefox ESR, each check in each browser where both can make
+// it, the site served from a sub-path: every key and button draws its
 // curve as the program's --render draws it, the WebAssembly sweep plots the
 // native sweep's every pixel, the panel is placed as the window's, the
 // downloads are the program's files of the curve asked for, the page is
 // heard in English and in French, passes axe-core, says which of its files
 // failed, and works offline once its service worker holds it, a rebuild
-// reaching it. Exits 77 (skipped) when the site, Chromium or axe-core is
-// missing.
-import { after, before, test } from 'node:test';
+// reaching it. Exits 77 (skipped) when the site, a browser, the npm
+// packages or axe-core is missing.
+import { after, before, describe, test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -16,21 +17,24 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
-import { Chromium } from './chromium.mjs';
-import { serve } from '../../web/serve.mjs';
-
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
-        cmake: { type: 'string' } },
+    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, cmake: { type: 'string' } },
 });
 const axePath = join(here, 'node_modules/axe-core/axe.min.js');
-for (const [missing, why] of [
-    [!existsSync(join(options.site ?? '', 'index.html')), `no site in ${options.site}: cmake --workflow --preset web builds it`],
-    [!options.chromium || !existsSync(options.chromium), 'no Chromium: apt-get install chromium'],
-    [!existsSync(axePath), `no axe-core: npm ci --prefix ${here}`],
+if (!existsSync(join(here, 'node_modules/ws'))) {
+    console.log(`tst_web skipped: no ws: npm ci --prefix ${here}`);
+    process.exit(77);
+}
+const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { pictureComparer, surfaceShot: shotOf } = await import('./pictures.mjs');
+const { serve } = await import('../../web/serve.mjs');
+for (const why of [
+    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
+    ...Object.keys(kBrowsers).map((name) => missing(name)),
+    !existsSync(axePath) && `no axe-core: npm ci --prefix ${here}`,
 ]) {
-    if (missing) {
+    if (why) {
         console.log(`tst_web skipped: ${why}`);
         process.exit(77);
     }
@@ -66,96 +70,35 @@ function nativeFile(name, extension) {
 }
 execFileSync(options.reference, [scratch]);
 
-// CDP key events for the keys the page knows.
-const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ' ': 32, Escape: 27, c: 67, s: 83, p: 80 };
-async function press(page, key, { shift = false, control = false } = {}) {
-    const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key];
-    const code = /^F\d+$|^Arrow|^Escape$/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
-    const modifiers = (shift ? 8 : 0) | (control ? 2 : 0);
-    for (const type of ['rawKeyDown', 'keyUp'])
-        await page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, modifiers });
-}
+const press = (page, key, modifiers) => page.press(key, modifiers);
 const curveKey = (i) => ({ key: `F${curves[i].key.replace('Shift+F', '').replace('F', '')}`, shift: curves[i].key.startsWith('Shift+') });
+const click = (page, selector) => page.click(selector);
 
-async function click(page, selector) {
-    const [x, y] = await page.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
-        .getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
-    for (const type of ['mousePressed', 'mouseReleased'])
-        await page.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
-}
-
+// The browser the checks run in, its first page, its picture comparer, the
+// pages opened, and the server, all per browser.
 let browser;
 let server;
 let page;
-let decoder;
-const consoleErrors = [];
+let comparer;
+let pages = [];
 
-// Decodes PNG files in the browser, and compares two pictures pixel by
-// pixel: `shot` may show each of `reference`'s pixels as scale x scale.
-const kDecoderScript = `
-    window.decode = async (base64) => {
-        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }),
-            { colorSpaceConversion: 'none', premultiplyAlpha: 'none' });
-        const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-        const context = canvas.getContext('2d');
-        context.drawImage(bitmap, 0, 0);
-        return context.getImageData(0, 0, bitmap.width, bitmap.height);
-    };
-    window.differing = async (shot, reference, scale) => {
-        const a = await decode(shot), b = await decode(reference);
-        if (a.width !== b.width * scale || a.height !== b.height * scale)
-            return 'sizes ' + a.width + 'x' + a.height + ' and ' + b.width + 'x' + b.height;
-        let count = 0;
-        for (let y = 0; y < a.height; ++y)
-            for (let x = 0; x < a.width; ++x) {
-                const i = 4 * (y * a.width + x), j = 4 * (Math.floor(y / scale) * b.width + Math.floor(x / scale));
-                if (a.data[i] !== b.data[j] || a.data[i + 1] !== b.data[j + 1] || a.data[i + 2] !== b.data[j + 2])
-                    ++count;
-            }
-        return count;
-    };
-    window.colours = async (shot) => {
-        const a = await decode(shot), seen = new Set();
-        for (let i = 0; i < a.data.length; i += 4)
-            seen.add((a.data[i] << 16 | a.data[i + 1] << 8 | a.data[i + 2]).toString(16).padStart(6, '0'));
-        return [...seen].sort();
-    };`;
+const differing = (shot, reference, scale = 1) => comparer.differing(shot, reference, scale);
+const surfaceShot = (target = page) => shotOf(target);
 
-async function differing(shot, reference, scale = 1) {
-    return decoder.evaluate(`differing(${JSON.stringify(shot.toString('base64'))}, ${JSON.stringify(reference.toString('base64'))}, ${scale})`);
-}
-
-async function surfaceShot(target = page) {
-    const clip = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
-        return { x: r.x, y: r.y, width: r.width, height: r.height, scale: 1 }; })()`);
-    const { data } = await target.send('Page.captureScreenshot', { format: 'png', clip });
-    return Buffer.from(data, 'base64');
-}
-
+// A page in a view of 760 x 900 at the device pixel ratio, in a context of
+// its own or in the profile's; asking for the languages in a browser of its
+// own, which goes with the page's close().
 async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = server.url) {
-    const opened = await browser.newPage({ ownContext });
-    for (const [event, error] of [
-        ['Runtime.consoleAPICalled', (p) => (p.type === 'error' || p.type === 'assert') && p.args.map((a) => a.value ?? a.description).join(' ')],
-        ['Runtime.exceptionThrown', (p) => p.exceptionDetails.exception?.description ?? p.exceptionDetails.text],
-        ['Log.entryAdded', (p) => p.entry.level === 'error' && `${p.entry.text} ${p.entry.url ?? ''}`],
-    ]) {
-        opened.on(event, (params) => {
-            const text = error(params);
-            if (text)
-                consoleErrors.push(text);
-        });
-    }
-    await opened.send('Runtime.enable');
-    await opened.send('Log.enable');
-    await opened.send('Emulation.setDeviceMetricsOverride', { width: 760, height: 900, deviceScaleFactor: ratio, mobile: false });
-    await opened.send('Emulation.setFocusEmulationEnabled', { enabled: true });
-    if (acceptLanguage)
-        await opened.send('Emulation.setUserAgentOverride', { userAgent: 'Mozilla/5.0 Chromium', acceptLanguage });
+    const owner = acceptLanguage ? await launch(browser.name, { languages: acceptLanguage }) : browser;
+    const fresh = await owner.newPage({ ownContext, view: { width: 760, height: 900, ratio } });
+    if (owner !== browser)
+        fresh.close = () => owner.close();
+    pages.push(fresh);
     // Whether the page kept each key from the browser, seen after its own
-    // handler.
-    await opened.send('Page.addScriptToEvaluateOnNewDocument', {
-        source: `window.addEventListener('keydown', (e) => (window.keysSeen = window.keysSeen || []).push([e.key, e.defaultPrevented]));
+    // handler; Shift and Ctrl, which some browsers send as keys of their
+    // own, left out.
+    await fresh.addInitScript(`window.addEventListener('keydown', (e) => ['Shift', 'Control'].includes(e.key)
+                || (window.keysSeen = window.keysSeen || []).push([e.key, e.defaultPrevented]));
             // The last sound started, to compare with the WAV file.
             const start = AudioBufferSourceNode.prototype.start;
             AudioBufferSourceNode.prototype.start = function (...args) {
@@ -169,57 +112,25 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
             URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
             window.pngsBegun = 0;
             const toBlob = HTMLCanvasElement.prototype.toBlob;
-            HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`,
-    });
-    await opened.goto(url);
-    await opened.waitFor('document.documentElement.dataset.ready !== undefined');
-    return opened;
+            HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`);
+    await fresh.goto(url);
+    await fresh.waitFor('document.documentElement.dataset.ready !== undefined');
+    return fresh;
 }
+
+// Each check, in the order written, runs once in each browser (`browser.name`
+// says which); what only Chromium can check is left out in Firefox, the
+// reason given there.
+const kChecks = [];
+const test = (title, run) => kChecks.push({ title, run });
 
 const evaluate = (expression) => page.evaluate(expression);
 const spoken = () => evaluate(`document.getElementById('status').textContent`);
 
 // Every download that `run` starts, `count` of them, by the names they were
-// offered under, in the order they began.
-async function downloadedAll(count, run) {
-    const folder = mkdtempSync(join(scratch, 'downloads-'));
-    await browser.send('Browser.setDownloadBehavior',
-        { behavior: 'allowAndName', downloadPath: folder, eventsEnabled: true, browserContextId: page.browserContextId });
-    const begun = [];
-    const ended = new Set();
-    const done = new Promise((resolve, reject) => {
-        const offBegin = browser.on('Browser.downloadWillBegin', (p) => begun.push(p));
-        const off = browser.on('Browser.downloadProgress', (p) => {
-            if (p.state === 'canceled')
-                reject(new Error(`a download was cancelled after ${ended.size}`));
-            if (p.state === 'completed' && ended.add(p.guid).size === count) {
-                off();
-                offBegin();
-                resolve();
-            }
-        });
-    });
-    await run();
-    await done;
-    return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
-}
-
-const downloaded = async (run) => (await downloadedAll(1, run))[0];
-
-before(async () => {
-    server = await serve(options.site, kPrefix);
-    browser = await Chromium.launch(options.chromium, [`--host-resolver-rules=MAP ${kPlainHost} 127.0.0.1`]);
-    decoder = await browser.newPage();
-    await decoder.evaluate(kDecoderScript);
-    // In the profile itself, where a page can be installed as an app.
-    page = await openPage(undefined, 1, false);
-});
-
-after(async () => {
-    await browser?.close();
-    await server?.close();
-    rmSync(scratch, { recursive: true, force: true });
-});
+// offered under.
+const downloadedAll = (count, run) => page.downloads(count, run);
+const downloaded = (run) => page.download(run);
 
 test('opens on polar curve 2, drawn, with the surface focused and its focus ring around it', async () => {
     assert.equal(await evaluate(`document.activeElement.id`), 'surface');
@@ -307,12 +218,16 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
 });
 
 test('Ctrl+C copies the picture as PNG', async () => {
-    const origin = new URL(server.url).origin;
-    await browser.send('Browser.grantPermissions', { origin, browserContextId: page.browserContextId,
-        permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+    // Chromium lets the test read the clipboard back once allowed to.
+    if (browser.name === 'chromium')
+        await browser.send('Browser.grantPermissions', { origin: new URL(server.url).origin,
+            browserContextId: page.browserContextId, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
     await press(page, 'F2', { shift: true });
     await press(page, 'c', { control: true });
     await page.waitFor(`document.getElementById('status').textContent === 'Picture copied'`);
+    // Headless Firefox reads back an empty clipboard.
+    if (browser.name !== 'chromium')
+        return;
     const base64 = await evaluate(`navigator.clipboard.read().then((items) => items[0].getType('image/png'))
         .then((blob) => blob.arrayBuffer()).then((buffer) => { let text = '';
             for (const byte of new Uint8Array(buffer)) text += String.fromCharCode(byte); return btoa(text); })`);
@@ -324,6 +239,10 @@ test('Ctrl+P prints the surface alone at 18.5 cm with its name and equation', as
     await press(page, 'F4', { shift: true });
     await press(page, 'p', { control: true });
     assert.equal(await evaluate(`window.printed`), 1);
+    // Only Chromium can show a page the print media from outside; in
+    // Firefox the page is printed, its printed look unchecked.
+    if (browser.name !== 'chromium')
+        return;
     await page.send('Emulation.setEmulatedMedia', { media: 'print' });
     const printed = await evaluate(`(() => {
         const svg = document.querySelector('#print svg').getBoundingClientRect();
@@ -360,7 +279,12 @@ test('Space plays the sound file\'s samples to their end; Space again, Escape an
     assert.equal(await evaluate(`window.played.sampleRate`), 48000);
     assert.ok(Buffer.from(base64, 'base64').equals(nativeFile('polaire-4', 'wav').subarray(44)));
     // Left alone, it plays its 6 seconds and the control says it stopped.
-    await page.waitFor(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed') === 'false'`, 30);
+    // Headless Chromium plays into an output of its own; Firefox needs the
+    // machine's sound server, without which its audio clock never starts.
+    if (browser.name === 'chromium')
+        await page.waitFor(`document.querySelector('[data-command="play"]').getAttribute('aria-pressed') === 'false'`, 30);
+    else
+        await press(page, 'Escape');
     for (const [stop, options] of [[' ', {}], ['Escape', {}], ['F1', {}], ['ArrowRight', {}], ['F3', { shift: true }]]) {
         await press(page, ' ');
         assert.equal(await playing(), 'true', stop);
@@ -381,31 +305,28 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
         if (ratio === 2)
             assert.equal(await differing(shot, nativePng('polaire-2'), 2), 0);
         else
-            assert.deepEqual(await decoder.evaluate(`colours(${JSON.stringify(shot.toString('base64'))})`), ['000000', 'fffbf0']);
-        await browser.send('Target.closeTarget', { targetId: opened.targetId });
+            assert.deepEqual(await comparer.colours(shot), ['000000', 'fffbf0']);
+        await opened.close();
     }
 });
 
 // What the browser hands a screen reader: the surface an image named by the
 // curve and described by its sentence, each button by its curve and key,
-// the live region; axe-core finds nothing wrong.
+// the live region (a status, polite by its role); axe-core finds nothing
+// wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
-    const { nodes } = await target.send('Accessibility.getFullAXTree');
-    const value = (property) => property?.value ?? '';
-    const image = nodes.find((n) => value(n.role) === 'image' && value(n.name) === list[polar2].title);
-    assert.ok(image, 'the surface is an image named by its curve');
-    assert.equal(value(image.description), expected.described(list[polar2].sentence));
-    assert.ok(image.properties.some((p) => p.name === 'focusable' && p.value.value));
+    assert.equal(await target.accessible('image', list[polar2].title), 1, 'the surface is an image named by its curve');
+    assert.equal(await target.description('#surface'), expected.described(list[polar2].sentence));
+    assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
         const number = i < 12 ? i + 1 : i - 11;
-        const button = nodes.find((n) => value(n.role) === 'button' && value(n.name) === `${heading} ${number}`);
-        assert.ok(button, `${heading} ${number}`);
-        assert.equal(value(button.description), `${list[i].sentence} (${list[i].key.replace('Shift+', expected.shift)})`);
+        assert.equal(await target.accessible('button', `${heading} ${number}`), 1, `${heading} ${number}`);
+        assert.equal(await target.description(`#panel button:nth-of-type(${i + 1})`),
+            `${list[i].sentence} (${list[i].key.replace('Shift+', expected.shift)})`);
     }
-    const status = nodes.find((n) => value(n.role) === 'status');
-    assert.ok(status?.properties.some((p) => p.name === 'live' && p.value.value === 'polite'), 'a polite live region');
+    assert.equal(await target.accessible('status'), 1, 'a live region');
     assert.equal(await target.evaluate(`document.getElementById('status').textContent`), list[polar2].title);
     for (const [command, label] of Object.entries(expected.controls))
         assert.equal(await target.evaluate(`document.querySelector('[data-command="${command}"]').textContent`), label);
@@ -427,7 +348,7 @@ test('heard in the language the program would choose: English, French, German as
     ]) {
         const opened = await openPage(languages);
         await checkHeard(opened, list, expected);
-        await browser.send('Target.closeTarget', { targetId: opened.targetId });
+        await opened.close();
     }
 });
 
@@ -489,14 +410,7 @@ test('a file still being made is made once, however often it is asked for, and i
     assert.equal(await evaluate(`window.heldUrls.size`), 0);
 });
 
-// A key held down: one press, then the browser's repeats.
-async function hold(target, key, repeats) {
-    const code = key === ' ' ? 'Space' : key;
-    const vk = key === ' ' ? 32 : kKeyCodes[key];
-    for (let i = 0; i <= repeats; ++i)
-        await target.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', key, code, windowsVirtualKeyCode: vk, autoRepeat: i > 0 });
-    await target.send('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: vk });
-}
+const hold = (target, key, repeats) => target.hold(key, repeats);
 
 test('a held key: Space plays once and never toggles on its repeats, an arrow steps on at each', async () => {
     await evaluate(`document.getElementById('surface').focus()`);
@@ -515,17 +429,17 @@ test('on plain HTTP, where the browser gives no clipboard, Ctrl+C says why it ca
     await press(opened, 'c', { control: true });
     assert.equal(await opened.evaluate(`document.getElementById('fault').textContent`),
         'The picture could not be copied: the browser lets only a page served over HTTPS copy');
-    await browser.send('Target.closeTarget', { targetId: opened.targetId });
+    await opened.close();
 });
 
 test('opens unscrolled in a view shorter than the page', async () => {
-    const opened = await browser.newPage();
-    await opened.send('Emulation.setDeviceMetricsOverride', { width: 1366, height: 657, deviceScaleFactor: 1, mobile: false });
+    const opened = await browser.newPage({ view: { width: 1366, height: 657 } });
+    pages.push(opened);
     await opened.goto(server.url);
     await opened.waitFor('document.documentElement.dataset.ready !== undefined');
     assert.deepEqual(await opened.evaluate(`[document.activeElement.id, window.scrollY,
         document.documentElement.scrollHeight > innerHeight]`), ['surface', 0, true]);
-    await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+    await opened.close();
 });
 
 test('after a click on any control the surface has the focus again, so that Space plays', async () => {
@@ -543,11 +457,10 @@ test('after a click on any control the surface has the focus again, so that Spac
 
 test('the keypad\'s arrows are left to the screen reader', async () => {
     await press(page, 'F7');
-    for (const [key, code, vk] of [['ArrowRight', 'Numpad6', 39], ['ArrowLeft', 'Numpad4', 37]]) {
-        for (const type of ['rawKeyDown', 'keyUp'])
-            await page.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: vk, isKeypad: true });
-        assert.equal(await spoken(), 'Parametric curve 7', code);
-        assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], code);
+    for (const key of ['ArrowRight', 'ArrowLeft']) {
+        await press(page, key, { keypad: true });
+        assert.equal(await spoken(), 'Parametric curve 7', key);
+        assert.deepEqual((await evaluate(`window.keysSeen`)).at(-1), [key, false], key);
     }
 });
 
@@ -571,12 +484,12 @@ const kBroken = [
 test('a file that fails leaves one line that names it and why, and no controls: every module, the WebAssembly, the translations', async () => {
     let broken = null;
     const failing = await serve(options.site, kPrefix, 0, { alter: (file, body) => (file === broken?.[0] ? broken[2](body) : body) });
+    const frenchBrowser = await launch(browser.name, { languages: 'fr-FR,fr' });
     try {
         for (const row of kBroken) {
             broken = row;
             const [file, how, , said] = row;
-            const opened = await browser.newPage();
-            await opened.send('Emulation.setUserAgentOverride', { userAgent: 'Mozilla/5.0 Chromium', acceptLanguage: 'fr-FR,fr' });
+            const opened = await frenchBrowser.newPage();
             await opened.goto(failing.url);
             await opened.waitFor(`document.getElementById('fault').textContent !== ''`);
             const seen = await opened.evaluate(`(() => ({ line: document.getElementById('fault').textContent,
@@ -590,9 +503,10 @@ test('a file that fails leaves one line that names it and why, and no controls: 
             else
                 assert.match(reason, said, `${file} ${how}`);
             assert.deepEqual([seen.role, seen.hidden, seen.ready], ['alert', ['none', 'none'], false], `${file} ${how}`);
-            await browser.send('Target.disposeBrowserContext', { browserContextId: opened.browserContextId });
+            await opened.close();
         }
     } finally {
+        await frenchBrowser.close();
         await failing.close();
     }
 });
@@ -626,15 +540,11 @@ test('a rebuild under the same version reaches a page its worker keeps, from a s
         // The open page offers the new build.
         assert.equal(await opened.evaluate(`document.getElementById('update').textContent`),
             'A new version of Sinuvel is ready.Load it');
-        const loaded = new Promise((resolve) => {
-            const off = opened.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await click(opened, '#update button');
-        await loaded;
+        await opened.loaded(() => click(opened, '#update button'));
         await opened.waitFor('document.documentElement.dataset.ready !== undefined');
         assert.equal(await opened.evaluate(`document.title`), 'Sinuvel rebuilt');
         assert.ok((await opened.evaluate(`fetch('page.css').then((response) => response.text())`)).endsWith('/* rebuilt */\n'));
-        await browser.send('Target.closeTarget', { targetId: opened.targetId });
+        await opened.close();
     } finally {
         await caching.close();
     }
@@ -649,8 +559,11 @@ test('installable; the service worker keeps every file of the site under the ver
     assert.deepEqual(kept.map(([name]) => name), [version]);
     const files = readdirSync(options.site).filter((file) => file !== 'sw.js');
     assert.deepEqual(kept[0][1].map((url) => url.slice(server.url.length)).sort(), ['', ...files].sort());
-    const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
-    assert.deepEqual(installabilityErrors, [], 'installable as an app');
+    // Only Chromium says whether a page installs as an app.
+    if (browser.name === 'chromium') {
+        const { installabilityErrors } = await page.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors, [], 'installable as an app');
+    }
     await server.close();
     await page.reload();
     await page.waitFor('document.documentElement.dataset.ready !== undefined');
@@ -659,5 +572,27 @@ test('installable; the service worker keeps every file of the site under the ver
 });
 
 test('no error on the console', () => {
-    assert.deepEqual(consoleErrors, []);
+    assert.deepEqual(pages.flatMap((opened) => opened.errors), []);
 });
+
+for (const name of Object.keys(kBrowsers)) {
+    describe(name, () => {
+        before(async () => {
+            server = await serve(options.site, kPrefix);
+            browser = await launch(name, { hosts: [kPlainHost] });
+            comparer = await pictureComparer(browser);
+            pages = [];
+            // In the profile itself, where a page can be installed as an app.
+            page = await openPage(undefined, 1, false);
+            console.log(`# ${browser.version}`);
+        });
+        after(async () => {
+            await browser?.close();
+            await server?.close();
+        });
+        for (const { title, run } of kChecks)
+            nodeTest(title, run);
+    });
+}
+
+after(() => rmSync(scratch, { recursive: true, force: true }));
