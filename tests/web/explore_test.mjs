@@ -3,7 +3,9 @@
 // region, in English and in French, its sample and pixel those of the
 // program's --landmarks; the ring is drawn over the picture while exploring
 // and is in no download; Space plays from the cursor and its stop says where
-// it stopped; a curve's key goes on exploring the new curve. Exits 77
+// it stopped, and says so where there is no Web Audio; a held arrow steps
+// on, a held Space toggles once, the keypad is left to the screen reader;
+// a curve's key goes on exploring the new curve. Exits 77
 // (skipped) when the site, both browsers or the npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -143,26 +145,23 @@ for (const name of browsers) {
             });
         }
 
-        test('a held arrow steps on, a held Space never toggles, the keypad is left alone', async () => {
+        test('a held arrow steps on, a held Space toggles once, the keypad is left alone', async () => {
             const page = await open('en-GB,en');
             await page.press('Enter');
-            // As the browser sends a held key and a keypad's (location 3):
-            // the events themselves.
-            const keyDown = (key, { repeat = false, location = 0 } = {}) => page.evaluate(`document.getElementById('surface')
-                .dispatchEvent(new KeyboardEvent('keydown', { key: ${JSON.stringify(key)}, repeat: ${repeat}, location: ${location},
-                    bubbles: true, cancelable: true }))`);
             const step = Math.ceil(samples / 100);
-            for (const [key, held, sample] of [
-                ['ArrowRight', { repeat: true }, step],
-                ['ArrowRight', { repeat: true }, 2 * step],
-                ['ArrowRight', { location: 3 }, 2 * step],
+            for (const [act, sample] of [
+                [() => page.hold('ArrowRight', 1), 2 * step],
+                [() => page.press('ArrowRight', { keypad: true }), 2 * step],
             ]) {
-                await keyDown(key, held);
-                assert.ok((await said(page, 'Enter')).startsWith(kSteps.en.full(sample)), `${key} ${JSON.stringify(held)}`);
+                await act();
+                assert.ok((await said(page, 'Enter')).startsWith(kSteps.en.full(sample)), String(act));
             }
-            // A held Space starts no sound: Escape ends exploring at once.
-            await keyDown(' ', { repeat: true });
+            // Its repeat leaves the sound playing: Escape stops it, and
+            // says where.
+            await page.hold(' ', 1);
+            assert.match(await said(page, 'Escape'), /^θ \d+\.\d+: r /);
             assert.equal(await said(page, 'Escape'), 'Exploring ended');
+            assert.deepEqual(page.errors, []);
         });
 
         test('without Web Audio, Space says so and the cursor still moves', async () => {
