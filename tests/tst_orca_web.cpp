@@ -31,6 +31,27 @@ class TestOrcaWeb : public QObject {
 
     QString Heard(qsizetype from) { return orca_.Spoken().mid(from).join(QStringLiteral(" | ")); }
 
+    // Opens the page in the browser and waits until Orca has read its load;
+    // what the page's process said, "ready …" or why it cannot run.
+    QByteArray Open(const QString& browser)
+    {
+        const qsizetype from = orca_.SpokenCount();
+        page_ = orca_.Launch(
+            QStringLiteral(NODE), {QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"), browser,
+                                   QStringLiteral("--site"), QStringLiteral(SITE)});
+        QByteArray said;
+        XSession::WaitFor([&] {
+            said += page_->readAllStandardOutput();
+            return said.contains('\n') || page_->waitForFinished(0);
+        }, 120000);
+        if (!said.startsWith("ready "))
+            return said + page_->readAllStandardError();
+        // A browser on a busy machine takes its time to lay out its window.
+        if (orca_.WaitForSpoken(Saying("Finished loading Sinuvel"), from, 60000) < 0)
+            return "never loaded: " + Heard(from).toUtf8();
+        return said;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -65,26 +86,16 @@ private slots:
     {
         QFETCH(QString, browser);
         const qsizetype from = orca_.SpokenCount();
-        page_ = orca_.Launch(
-            QStringLiteral(NODE), {QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"), browser,
-                                   QStringLiteral("--site"), QStringLiteral(SITE)});
-        QByteArray said;
-        XSession::WaitFor([&] {
-            said += page_->readAllStandardOutput();
-            return said.contains('\n') || page_->waitForFinished(0);
-        }, 120000);
-        if (said.startsWith("missing "))
-            QSKIP(said.mid(8).trimmed().constData());
-        QVERIFY2(said.startsWith("ready "), qPrintable(said + page_->readAllStandardError()));
-        qInfo("%s", said.mid(6).trimmed().constData());
+        const QByteArray opened = Open(browser);
+        if (opened.startsWith("missing "))
+            QSKIP(opened.mid(8).trimmed().constData());
+        QVERIFY2(opened.startsWith("ready "), opened.constData());
+        qInfo("%s", opened.mid(6).trimmed().constData());
 
         // The curve, from the focused surface or the live region, and the
         // page's title as Orca ends reading the load; the key comes after
         // it, so that what it says is not mixed with the load's.
-        // A browser on a busy machine takes its time to lay out its window.
-        constexpr int kOpenMs = 60000;
-        QVERIFY2(orca_.WaitForSpoken(Saying("Polar curve 2"), from, kOpenMs) >= 0, qPrintable(Heard(from)));
-        QVERIFY2(orca_.WaitForSpoken(Saying("Finished loading Sinuvel"), from, kOpenMs) >= 0, qPrintable(Heard(from)));
+        QVERIFY2(orca_.WaitForSpoken(Saying("Polar curve 2"), from, 60000) >= 0, qPrintable(Heard(from)));
         qInfo("at open: %s", qPrintable(Heard(from)));
 
         const qsizetype before = orca_.SpokenCount();
@@ -96,6 +107,48 @@ private slots:
         page_->closeWriteChannel();
         QVERIFY(page_->waitForFinished(30000));
         QCOMPARE(page_->exitCode(), 0);
+    }
+
+    // Exploring polar curve 2: each key's text, from the page's live
+    // region, is what Orca says. Orca's browse mode takes the arrows for
+    // itself on an image, so the user turns on its sticky focus mode
+    // (Insert+A twice) and clicks the surface, which Orca's reading of the
+    // load may have taken the focus from.
+    void exploredInEachBrowser_data() { heardInEachBrowser_data(); }
+    void exploredInEachBrowser()
+    {
+        QFETCH(QString, browser);
+        const QByteArray opened = Open(browser);
+        if (opened.startsWith("missing "))
+            QSKIP(opened.mid(8).trimmed().constData());
+        QVERIFY2(opened.startsWith("ready "), opened.constData());
+        const struct {
+            const char* key;
+            const char* said;
+        } kSteps[] = {
+            {"Return", "θ 0: r 1.25, start of the curve, rightmost point, tip"},
+            {"Right", "θ 0.126: r 1.154"},
+            {"Next", "Landmark 2 of 50: bottom. θ 0.276: r 0.818"},
+            {"Escape", "Exploring ended"},
+        };
+        const qsizetype toggled = orca_.SpokenCount();
+        QString error;
+        QVERIFY2(orca_.Keys({"Insert+a", "Insert+a"}, &error), qPrintable(error));
+        QVERIFY2(orca_.WaitForSpoken(Saying("Focus mode is sticky"), toggled) >= 0, qPrintable(Heard(toggled)));
+        page_->write("click #surface\n");
+        QByteArray clicked;
+        XSession::WaitFor([&] {
+            clicked += page_->readAllStandardOutput();
+            return clicked.contains("clicked\n") || page_->waitForFinished(0);
+        }, 30000);
+        QVERIFY2(clicked.contains("clicked\n"), clicked.constData());
+        for (const auto& step : kSteps) {
+            const qsizetype before = orca_.SpokenCount();
+            QVERIFY2(orca_.Keys({step.key}, &error), qPrintable(error));
+            QVERIFY2(orca_.WaitForSpoken(Saying(step.said), before) >= 0,
+                     qPrintable(QStringLiteral("%1: %2").arg(step.key, Heard(before))));
+            qInfo("after %s: %s", step.key, qPrintable(Heard(before)));
+        }
     }
 };
 

@@ -5,6 +5,7 @@
 // a View, valid until the next call of the same function.
 #include "braille.h"
 #include "catalogue.h"
+#include "colours.h"
 #include "commands.h"
 #include "describe.h"
 #include "explore.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -134,6 +136,29 @@ const char* Checked(Run run)
     } catch (const curves::FloatingPointError& fault) {
         return fault.what();
     }
+}
+
+// Exploring a curve: one cursor, on the curve last asked for. Its texts are
+// in the page's language, as the page's `translate` gives the context
+// "explore", numbers with the page's decimal point and minus sign.
+std::unique_ptr<curves::Explorer>& Explored()
+{
+    static std::unique_ptr<curves::Explorer> explorer;
+    return explorer;
+}
+
+curves::Words& ExploreWords()
+{
+    static curves::Words words{[](const char* source) { return PageTranslation("explore", source); }, {}};
+    return words;
+}
+
+// An explorer's text, valid until the next one.
+const char* Kept(std::string text)
+{
+    static std::string kept;
+    kept = std::move(text);
+    return kept.c_str();
 }
 
 } // namespace
@@ -329,6 +354,60 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_brf()
     static std::string kept;
     static View view;
     return Viewed(kept, view, curves::BrailleAscii(Surface()));
+}
+
+// A cursor on curve i's first sample, its numbers written with that decimal
+// point and minus sign; its count of samples, 0 for a curve that has none.
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore(int i, const char* decimalPoint, const char* minus)
+{
+    ExploreWords().numbers = {decimalPoint, minus};
+    Explored() = std::make_unique<curves::Explorer>(At(i));
+    return int(Explored()->Samples().size());
+}
+
+// Moves the cursor (curves::Move's values in their order) and returns what
+// is said of it.
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_move(int move)
+{
+    const int last = int(curves::Move::Repeat);
+    return Kept(Explored()->Apply(curves::Move(move < 0 || move > last ? last : move), ExploreWords()));
+}
+
+// What is said of the cursor's point where it stands.
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_said() { return Kept(Explored()->Said(ExploreWords())); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_index() { return int(Explored()->Index()); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_column() { return Explored()->Current().pixel.x; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_row() { return Explored()->Current().pixel.y; }
+
+// The cursor's sample as a tone, as sinuvel_sound's samples.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_tone()
+{
+    static std::vector<float> kept;
+    static View view;
+    return Viewed(kept, view, Planar(curves::ToneOf(Explored()->Current().pixel)));
+}
+
+// The curve's sound from the cursor on, as sinuvel_sound's samples, and the
+// frame of the whole sound it starts at.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_sound()
+{
+    static std::vector<float> kept;
+    static View view;
+    return Viewed(kept, view, Planar(Explored()->SoundFromCursor()));
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_sound_frame() { return int(Explored()->SoundFrame()); }
+
+// The ring round the cursor's pixel: its radius and width in surface
+// pixels, its colour as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_radius() { return curves::kRingRadius; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_width() { return curves::kRingWidth; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_rgb() { return int(curves::Rgb(curves::kRing)); }
+
+// Moves the cursor to the sample sounding at that frame of the whole sound
+// and returns what is said of it.
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_stop_at(int frame)
+{
+    return Kept(Explored()->StopAt(frame, ExploreWords()));
 }
 
 } // extern "C"

@@ -133,5 +133,40 @@ export async function load(compiled) {
         // Braille ASCII (.brf).
         braille: () => view(wasm._sinuvel_braille(), Uint8Array).slice(),
         brf: () => view(wasm._sinuvel_brf(), Uint8Array).slice(),
+        // The ring round the explorer's cursor: radius and width in surface
+        // pixels, and its CSS colour.
+        ring: {
+            radius: wasm._sinuvel_ring_radius(),
+            width: wasm._sinuvel_ring_width(),
+            colour: `#${wasm._sinuvel_ring_rgb().toString(16).padStart(6, '0')}`,
+        },
+        // A cursor on the curve's first sample, its texts in the words and
+        // numbers of `spoken`; null for a curve without a sample. Its moves
+        // are named as curves::Move's values, in their order.
+        explore: (curve, spoken) => {
+            wasm.translate = spoken.tr;
+            const samples = withStrings([spoken.decimalPoint, spoken.minus],
+                (pointers) => wasm._sinuvel_explore(curve.index, ...pointers));
+            const kMoves = ['forward', 'back', 'forwardMore', 'backMore', 'forwardOne', 'backOne', 'first', 'last',
+                'nextLandmark', 'previousLandmark', 'repeat'];
+            const channels = (record) => {
+                const samples = view(record, Float32Array);
+                const frames = samples.length / wasm._sinuvel_sound_channels();
+                return Array.from({ length: wasm._sinuvel_sound_channels() }, (unused, c) => samples.slice(c * frames, (c + 1) * frames));
+            };
+            return samples === 0 ? null : {
+                samples,
+                move: (name) => text(wasm._sinuvel_explore_move(kMoves.indexOf(name))),
+                said: () => text(wasm._sinuvel_explore_said()),
+                index: () => wasm._sinuvel_explore_index(),
+                pixel: () => ({ x: wasm._sinuvel_explore_column(), y: wasm._sinuvel_explore_row() }),
+                // The cursor's tone, and the sound from the cursor with the
+                // frame of the whole sound it starts at, as sound() gives it.
+                tone: () => ({ rate: wasm._sinuvel_sound_rate(), channels: channels(wasm._sinuvel_explore_tone()) }),
+                sound: () => ({ rate: wasm._sinuvel_sound_rate(), channels: channels(wasm._sinuvel_explore_sound()),
+                    frame: wasm._sinuvel_explore_sound_frame() }),
+                stopAt: (frame) => text(wasm._sinuvel_explore_stop_at(frame)),
+            };
+        },
     };
 }

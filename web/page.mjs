@@ -1,13 +1,14 @@
 // The program as a page: the panel's buttons and the program's keys draw the
 // curves with the curves library compiled to WebAssembly, and the picture is
 // copied, downloaded, printed and heard as in the window.
+import { about } from './about.mjs';
 import { load } from './bridge.mjs';
 import { downloads } from './downloads.mjs';
+import { explore } from './explore.mjs';
 import { panel } from './panel.mjs';
 import { sound } from './sound.mjs';
 import { surface } from './surface.mjs';
 import { PAGE_TEXTS, arg, language } from './texts.mjs';
-import { about } from './about.mjs';
 
 // Of the commands, those whose key held down means something again at each
 // repeat: stepping on through the curves.
@@ -45,6 +46,7 @@ export async function start(compiled, translations) {
     const shown = surface(canvas, library);
     const heard = sound(library, controls.querySelector('[data-command="play"]'),
         { play: say(PAGE_TEXTS.play), stop: say(PAGE_TEXTS.stop) });
+    const explorer = explore({ library, spoken, canvas, heard, announce, complain });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
@@ -67,7 +69,7 @@ export async function start(compiled, translations) {
             name();
         element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
-        announce(curve.title);
+        announce(explorer.drawn(curve, curve.title));
         described.show(curve);
     }
 

@@ -5,6 +5,9 @@ export function sound(library, control, labels) {
     let audio = null;
     let playing = null;
 
+    // The page's one AudioContext, at the library's rate.
+    const context = (rate) => (audio = audio || new AudioContext({ sampleRate: rate }));
+
     function pressed(on) {
         control.setAttribute('aria-pressed', String(on));
         control.textContent = on ? labels.stop : labels.play;
@@ -24,7 +27,7 @@ export function sound(library, control, labels) {
         if (!window.AudioContext)
             return false;
         const { rate, channels } = library.sound(curve);
-        audio = audio || new AudioContext({ sampleRate: rate });
+        audio = context(rate);
         const buffer = audio.createBuffer(channels.length, channels[0].length, rate);
         channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
         const source = audio.createBufferSource();
@@ -44,6 +47,9 @@ export function sound(library, control, labels) {
     }
 
     return {
+        // The AudioContext the page's sounds share; null where the browser
+        // has no Web Audio.
+        context: (rate) => (window.AudioContext ? context(rate) : null),
         stop,
         // Plays, or stops what plays; false where it cannot play.
         toggle(curve) {

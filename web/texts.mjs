@@ -58,6 +58,10 @@ export const PAGE_TEXTS = {
     downloadBraille: QT_TRANSLATE_NOOP("Page", "Download braille"),
     //: Braille ASCII, the file a braille embosser prints.
     downloadBrf: QT_TRANSLATE_NOOP("Page", "Download for an embosser"),
+    exploringEnded: QT_TRANSLATE_NOOP("app::Explorer", "Exploring ended"),
+    //: A curve's title, then what is said of the cursor on its first sample;
+    //: or what was said, then why no tone is heard.
+    titleAndPoint: QT_TRANSLATE_NOOP("app::Explorer", "%1. %2"),
 };
 
 // "%1 and %2" with its values.

@@ -2,6 +2,7 @@
 // control had when it was first used, shown 1:1 at its top-left corner.
 #pragma once
 
+#include "colours.h"
 #include "plot_canvas.h"
 
 #include <QImage>
@@ -27,9 +28,9 @@ public:
     // A ring drawn over the picture around that pixel, or none; never part
     // of the picture itself, so never of a copy, a file or a print.
     void SetRing(std::optional<QPoint> pixel);
-    static constexpr int kRingRadius = 7;
-    static constexpr int kRingWidth = 2;
-    static constexpr std::uint32_t kRingRgb = 0xC80000; // 5.8:1 against cream
+    static constexpr int kRingRadius = curves::kRingRadius;
+    static constexpr int kRingWidth = curves::kRingWidth;
+    static constexpr std::uint32_t kRingRgb = curves::Rgb(curves::kRing);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

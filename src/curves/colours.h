@@ -20,6 +20,12 @@ inline constexpr Colour kPanelFace{255, 250, 234};
 inline constexpr Colour kBevelLight{255, 255, 255};
 inline constexpr Colour kBevelShadow{128, 125, 117};
 
+// The explorer's ring round the cursor's pixel, as the window and the page
+// draw it over the picture: 5.8:1 against cream.
+inline constexpr Colour kRing{200, 0, 0};
+inline constexpr int kRingRadius = 7;
+inline constexpr int kRingWidth = 2;
+
 // As 0xRRGGBB.
 constexpr std::uint32_t Rgb(Colour c)
 {

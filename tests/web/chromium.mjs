@@ -9,7 +9,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 // The DevTools protocol's key codes for the keys the page knows.
-const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9 };
+const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
+    Home: 36, End: 35, PageUp: 33, PageDown: 34 };
 // The keypad's keys that stand for an arrow while Num Lock is off.
 const kKeypadCodes = { ArrowRight: 'Numpad6', ArrowLeft: 'Numpad4', ArrowUp: 'Numpad8', ArrowDown: 'Numpad2' };
 
@@ -17,7 +18,7 @@ const kKeypadCodes = { ArrowRight: 'Numpad6', ArrowLeft: 'Numpad4', ArrowUp: 'Nu
 function keyEvent(key, keypad) {
     const vk = /^F\d+$/.test(key) ? 111 + Number(key.slice(1)) : kKeyCodes[key] ?? key.toUpperCase().charCodeAt(0);
     const code = keypad ? kKeypadCodes[key]
-        : /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
+        : /^F\d+$|^Arrow|^Escape$|^Enter$|^Tab$|^Home$|^End$|^Page/.test(key) ? key : key === ' ' ? 'Space' : `Key${key.toUpperCase()}`;
     return { key, code, windowsVirtualKeyCode: vk, ...(keypad ? { isKeypad: true } : {}) };
 }
 

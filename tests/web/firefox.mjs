@@ -13,6 +13,7 @@ import WebSocket from 'ws';
 const kKeys = {
     ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014', ArrowDown: '\uE015', Escape: '\uE00C',
     Enter: '\uE007', Tab: '\uE004', ' ': '\uE00D', Shift: '\uE008', Control: '\uE009',
+    Home: '\uE011', End: '\uE010', PageUp: '\uE00E', PageDown: '\uE00F',
     ...Object.fromEntries(Array.from({ length: 12 }, (unused, i) => [`F${i + 1}`, String.fromCharCode(0xE031 + i)])),
 };
 // The keypad's keys that stand for an arrow while Num Lock is off.

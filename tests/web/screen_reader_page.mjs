@@ -2,9 +2,11 @@
 // display's desktop to read: serves the site on
 // 127.0.0.1, opens it, says "ready BROWSER VERSION" once the page has
 // drawn, and closes the browser, leaving no process, when its standard
-// input ends or it is asked to stop.
+// input ends or it is asked to stop. A line "click SELECTOR" on its
+// standard input clicks that element, as a user does, and says "clicked".
 //
 // Usage: node screen_reader_page.mjs --browser chromium|firefox --site FOLDER
+import { createInterface } from 'node:readline';
 import { parseArgs } from 'node:util';
 
 import { launch, missing } from './browsers.mjs';
@@ -22,9 +24,17 @@ let closing;
 const close = () => closing ??= browser.close().then(() => server.close()).then(() => process.exit(0));
 process.on('SIGTERM', close);
 process.stdin.on('end', close).resume();
+let page;
 
 // In the profile itself, as a user opens a page.
-const page = await browser.newPage({ ownContext: false });
+page = await browser.newPage({ ownContext: false });
 await page.goto(server.url);
 await page.waitFor('document.documentElement.dataset.ready !== undefined');
 console.log(`ready ${browser.version}`);
+
+createInterface({ input: process.stdin }).on('line', async (line) => {
+    if (!line.startsWith('click '))
+        return;
+    await page.click(line.slice(6));
+    console.log('clicked');
+});
