@@ -1,8 +1,8 @@
 // The curve shown in words and in braille, for a sighted teacher as much as
 // for a reader: under the controls, a disclosure holding its long
 // description, its landmarks as a table and its picture as Unicode braille
-// that a braille display reads line by line; the surface's description,
-// the curve's short sentence; the braille files among the downloads.
+// that a braille display reads line by line, and the braille files; the
+// surface's description, the curve's short sentence.
 import { PAGE_TEXTS, arg } from './texts.mjs';
 
 export function about({ library, language, controls, download, playKey }) {
@@ -22,13 +22,17 @@ export function about({ library, language, controls, download, playKey }) {
         make('label', { htmlFor: braille.id, textContent: say(PAGE_TEXTS.inBraille) }), braille);
     controls.after(details);
 
+    // The braille files beside the braille they hold, so that the picture's
+    // own controls stay as they are.
     let curve = null;
+    const files = make('p');
     for (const [extension, label] of [['txt', PAGE_TEXTS.downloadBraille], ['brf', PAGE_TEXTS.downloadBrf]]) {
         const button = make('button', { type: 'button', textContent: say(label) });
         button.dataset.command = `download-${extension}`;
         button.addEventListener('click', () => download(extension, curve));
-        controls.append(button);
+        files.append(button);
     }
+    details.append(files);
 
     // What a screen reader says of the surface showing `shown`, as the
     // window's: its short sentence, and that Space plays its sound.

@@ -101,7 +101,10 @@ for (const name of Object.keys(kBrowsers)) {
 
                 test('the braille downloads are the program\'s files', { skip: language === 'french' }, async () => {
                     for (const extension of ['txt', 'brf']) {
-                        const file = await page.download(() => page.click(`[data-command="download-${extension}"]`));
+                        const file = await page.download(async () => {
+                            await page.evaluate(`document.getElementById('about').open = true`);
+                            await page.click(`[data-command="download-${extension}"]`);
+                        });
                         assert.equal(file.name, `sinuvel-polaire-3.${extension}`);
                         assert.ok(file.bytes.equals(rendered('polaire-3', extension)), extension);
                     }

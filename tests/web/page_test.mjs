@@ -646,13 +646,13 @@ test('Tab reaches every control in the order seen: the panel, the surface, the c
     // A click on the page's name: Tab goes on from there.
     await click(page, '#name');
     const reached = [];
-    for (let i = 0; i < curves.length + 11; ++i) {
+    for (let i = 0; i < curves.length + 9; ++i) {
         await press(page, 'Tab');
         reached.push(await evaluate(`(() => { const e = document.activeElement; return e.id || e.dataset.command || e.getAttribute('aria-label') || e.tagName; })()`));
     }
     const panel = curves.map((c, i) => (i < 12 ? `Equations carthésiennes ${i + 1}` : `Equations polaires ${i - 11}`));
     assert.deepEqual(reached, [...panel, 'surface', 'copy', 'downloadPng', 'downloadSvg', 'print', 'play', 'downloadSound',
-        'download-txt', 'download-brf', 'SUMMARY', 'SUMMARY']);
+        'SUMMARY', 'SUMMARY']);
     // In the order seen: in each group, each button after the one before it,
     // below it or to its right; the polar group after the Cartesian one.
     const places = await evaluate(`[...document.querySelectorAll('#panel button')].map((b) => [b.getBoundingClientRect().x, b.getBoundingClientRect().y])`);
