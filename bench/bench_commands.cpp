@@ -112,7 +112,7 @@ int main(int argc, char* argv[])
         if (f.ratio > worst->ratio)
             worst = &f;
     }
-    std::printf("\ncommand/floor ratio, median over %zu curves: %.3f (worst %s: %.3f)\n", table.size(), bench::Median(ratios),
-                worst->name.c_str(), worst->ratio);
+    std::printf("\ncommand/floor ratio, median over %zu curves: %.3f (worst %s: %.3f)\n", table.size(),
+                bench::Median(ratios), worst->name.c_str(), worst->ratio);
     return 0;
 }

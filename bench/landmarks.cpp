@@ -48,8 +48,7 @@ int main(int argc, char** argv)
             worst = median;
             worstName = curve.name;
         }
-        std::printf("%-16s %8zu %10zu %12.2f %10.2f\n", curve.name, samples, landmarks, median,
-                    bench::Median(sweep));
+        std::printf("%-16s %8zu %10zu %12.2f %10.2f\n", curve.name, samples, landmarks, median, bench::Median(sweep));
     }
     std::printf("Slowest: %s, %.2f ms (budget 10 ms)\n", worstName, worst);
 
@@ -63,12 +62,10 @@ int main(int argc, char** argv)
             kept += explorer.Apply(curves::Move::Forward, words).size();
             kept += curves::ToneOf(explorer.Current().pixel).size();
         }));
-        spaces.push_back(Milliseconds([&] {
-            kept += explorer.SoundFromCursor().size();
-        }));
+        spaces.push_back(Milliseconds([&] { kept += explorer.SoundFromCursor().size(); }));
     }
     // Kept past the runs, so that none of their work can be left out.
     [[maybe_unused]] volatile const std::size_t sink = kept;
-    std::printf("%s: a move to its text and tone %.3f ms, Space to its samples %.2f ms (a frame: 16.7 ms)\n",
-                worstName, bench::Median(moves), bench::Median(spaces));
+    std::printf("%s: a move to its text and tone %.3f ms, Space to its samples %.2f ms (a frame: 16.7 ms)\n", worstName,
+                bench::Median(moves), bench::Median(spaces));
 }

@@ -9,8 +9,8 @@
 // quitting once the sink has played the whole sound and STALLED times with
 // the server stopped, on PulseAudio or on PipeWire's PulseAudio service;
 // each run presses Space once and times it.
-#include "median.h"
 #include "sound.h"
+#include "median.h"
 #include "sound_session.h"
 #include "x_session.h"
 
@@ -56,8 +56,8 @@ struct Outcome {
     bool ended = false;   // within 10 s of the quit
     bool crashed = false; // by a signal
     int code = -1;
-    QByteArray errors;    // what it printed on standard error
-    double latency = -1;  // Space to the first sound, ms
+    QByteArray errors;   // what it printed on standard error
+    double latency = -1; // Space to the first sound, ms
 };
 
 // Starts the program and activates its window; the window's id, empty
@@ -92,17 +92,19 @@ Outcome OneRun(const QString& sinuvel, const QProcessEnvironment& env, const Sou
     const auto pressed = std::chrono::steady_clock::now();
     Run(env, QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("space")});
     qsizetype first = -1;
-    XSession::WaitFor([&] {
-        const std::vector<std::int16_t> samples = recorder.Samples(before);
-        const auto now = std::chrono::steady_clock::now();
-        first = FirstSound(samples, 0);
-        if (first >= 0) {
-            // When the frame arrived: now, less the frames recorded after it.
-            const auto heard = now - std::chrono::microseconds((qsizetype(samples.size() / 2) - first) * 1000 / 48);
-            outcome.latency = Milliseconds(heard - pressed);
-        }
-        return first >= 0;
-    }, 5000);
+    XSession::WaitFor(
+        [&] {
+            const std::vector<std::int16_t> samples = recorder.Samples(before);
+            const auto now = std::chrono::steady_clock::now();
+            first = FirstSound(samples, 0);
+            if (first >= 0) {
+                // When the frame arrived: now, less the frames recorded after it.
+                const auto heard = now - std::chrono::microseconds((qsizetype(samples.size() / 2) - first) * 1000 / 48);
+                outcome.latency = Milliseconds(heard - pressed);
+            }
+            return first >= 0;
+        },
+        5000);
     if (first >= 0) {
         // Quit at one of five moments while it plays, or once all of it has
         // been played.
@@ -159,7 +161,8 @@ Stalled StalledRun(const QString& sinuvel, const QProcessEnvironment& env, const
         stalled.redraw = drawn(QStringLiteral("F4"));
         const auto quitting = std::chrono::steady_clock::now();
         Run(env, QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+q")});
-        if (program->waitForFinished(10000) && program->exitStatus() == QProcess::NormalExit && program->exitCode() == 0)
+        if (program->waitForFinished(10000) && program->exitStatus() == QProcess::NormalExit
+            && program->exitCode() == 0)
             stalled.quit = Milliseconds(std::chrono::steady_clock::now() - quitting);
         sound.Freeze(false);
     }
@@ -195,7 +198,9 @@ int main(int argc, char* argv[])
     SoundSession sound;
     SinkRecorder recorder;
     QString error;
-    if (!session.Start({QSize(1920, 1080), true}, &error) || !sound.Start(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio, &error) || !recorder.Start(sound, &error)) {
+    if (!session.Start({QSize(1920, 1080), true}, &error)
+        || !sound.Start(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio, &error)
+        || !recorder.Start(sound, &error)) {
         std::fprintf(stderr, "sound: %s\n", qPrintable(error));
         return 1;
     }
@@ -219,8 +224,8 @@ int main(int argc, char* argv[])
         }
         std::printf("%s, quit %s: %d runs, %d crashed, %d exited non-zero, %d hung, %d heard nothing, "
                     "%d wrote to stderr\n",
-                    pipeWire ? "PipeWire" : "PulseAudio", whole ? "once the sound has played" : "while the sound plays", runs, crashes, failures, hung,
-                    silent, noisy);
+                    pipeWire ? "PipeWire" : "PulseAudio", whole ? "once the sound has played" : "while the sound plays",
+                    runs, crashes, failures, hung, silent, noisy);
         std::fflush(stdout);
     }
     std::vector<double> silents, redraws, quits;

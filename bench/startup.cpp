@@ -54,9 +54,10 @@ int main(int argc, char* argv[])
     // Xvfb resets whenever its last client leaves and compiles its keymap
     // again, which the next start would wait for: one client stays
     // connected, as on a desktop. It has connected once it prints.
-    std::unique_ptr<QProcess> client = XSession::Launch(
-        QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("-spy"), QStringLiteral("_NET_ACTIVE_WINDOW")},
-        env);
+    std::unique_ptr<QProcess> client = XSession::Launch(QStringLiteral("xprop"),
+                                                        {QStringLiteral("-root"), QStringLiteral("-spy"),
+                                                         QStringLiteral("_NET_ACTIVE_WINDOW")},
+                                                        env);
     if (!XSession::WaitFor([&] { return client->canReadLine() || client->waitForReadyRead(50); })) {
         std::fprintf(stderr, "startup: xprop did not connect to the X server\n");
         return 1;
@@ -101,9 +102,12 @@ int main(int argc, char* argv[])
     std::printf("start-up to first paint (median of %d, orders alternating)  sinuvel %6.1f ms  label window %6.1f ms"
                 "  bare window %6.1f ms\n",
                 runs, bench::Median(ms["sinuvel"]), bench::Median(ms["label"]), bench::Median(ms["bare"]));
-    std::printf("  sinuvel against the label window %+6.1f ms, against the bare window %+6.1f ms (medians of the rounds)\n",
-                bench::Median(overLabel), bench::Median(overBare));
-    std::printf("peak resident memory    (median of %d)  sinuvel %6.1f MiB  label window %6.1f MiB  bare window %6.1f MiB\n",
-                runs, bench::Median(kib["sinuvel"]) / 1024, bench::Median(kib["label"]) / 1024, bench::Median(kib["bare"]) / 1024);
+    std::printf(
+        "  sinuvel against the label window %+6.1f ms, against the bare window %+6.1f ms (medians of the rounds)\n",
+        bench::Median(overLabel), bench::Median(overBare));
+    std::printf(
+        "peak resident memory    (median of %d)  sinuvel %6.1f MiB  label window %6.1f MiB  bare window %6.1f MiB\n",
+        runs, bench::Median(kib["sinuvel"]) / 1024, bench::Median(kib["label"]) / 1024,
+        bench::Median(kib["bare"]) / 1024);
     return 0;
 }

@@ -50,12 +50,13 @@ inline void Floor(const curves::Curve& c, std::vector<curves::Pixel>& pixels)
 inline std::int64_t BareArithmetic(const curves::Curve& c)
 {
     std::int64_t sum = 0;
-    curves::SweepCurve<curves::FaultCheck::Off>(
-        c, curves::GeometryFor(c, qtlayer::kSurfaceSize.width(), qtlayer::kSurfaceSize.height()),
-        [&sum](curves::Pixel p) {
-            sum += p.x;
-            sum += p.y;
-        });
+    curves::SweepCurve<curves::FaultCheck::Off>(c,
+                                                curves::GeometryFor(c, qtlayer::kSurfaceSize.width(),
+                                                                    qtlayer::kSurfaceSize.height()),
+                                                [&sum](curves::Pixel p) {
+                                                    sum += p.x;
+                                                    sum += p.y;
+                                                });
     Escape(&sum);
     return sum;
 }

@@ -16,7 +16,8 @@ curves::CartesianPoint FaultingPoint(double t)
 
 } // namespace
 
-const curves::Curve kFaultingCurve = {{curves::Family::Cartesian, 0}, 1, curves::kTwoPi, FaultingPoint, nullptr, "test", {}, ""};
+const curves::Curve kFaultingCurve = {
+    {curves::Family::Cartesian, 0}, 1, curves::kTwoPi, FaultingPoint, nullptr, "test", {}, ""};
 
 QImage CreamSurface()
 {

@@ -22,8 +22,7 @@ void EndWhileMade()
         // An address no page is mapped at, hidden from the compiler.
         volatile std::uintptr_t nowhere = 8;
         *reinterpret_cast<volatile int*>(nowhere) = 1;
-    }
-    else if (std::strcmp(how, "abort") == 0)
+    } else if (std::strcmp(how, "abort") == 0)
         std::abort();
     else if (std::strcmp(how, "exit") == 0)
         std::exit(3);

@@ -1,8 +1,8 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the reader's actions and announcements, the keyboard.
 #include "announcer.h"
-#include "panel_layout.h"
 #include "description_dialog.h"
+#include "panel_layout.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
 #include "sound_actions.h"
@@ -36,10 +36,7 @@ class TestAccess : public WindowTest {
     QTemporaryDir config_;
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit()); }
     void buttonTexts_data()
     {
         QTest::addColumn<int>("button");
@@ -77,8 +74,9 @@ private slots:
         QCOMPARE(surface->role(), QAccessible::Graphic);
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Polar curve 2"));
         QCOMPARE(surface->text(QAccessible::Description),
-                 QStringLiteral("Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of "
-                                "1/7, through the centre 14 times. Space plays its sound; Return explores it."));
+                 QStringLiteral(
+                     "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of "
+                     "1/7, through the centre 14 times. Space plays its sound; Return explores it."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
@@ -111,7 +109,8 @@ private slots:
         QVERIFY(list->item(0)->text().startsWith(
             "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the "
             "centre 14 times. It spans"));
-        QCOMPARE(list->item(1)->text(), QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
+        QCOMPARE(list->item(1)->text(),
+                 QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
         QCOMPARE(list->item(lines.size() - 1)->text(), lines.last());
         QCOMPARE(dialog->focusWidget(), list);
         dialog->close();
@@ -162,9 +161,12 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
-        QTest::newRow("Cartesian 7") << 6 << "Equations carthésiennes 7" << "F7";
-        QTest::newRow("polar 2") << kPolarTwo << "Equations polaires 2" << "Shift+F2";
-        QTest::newRow("Sortie") << kExit << "Sortie" << "Ctrl+Q";
+        QTest::newRow("Cartesian 7") << 6 << "Equations carthésiennes 7"
+                                     << "F7";
+        QTest::newRow("polar 2") << kPolarTwo << "Equations polaires 2"
+                                 << "Shift+F2";
+        QTest::newRow("Sortie") << kExit << "Sortie"
+                                << "Ctrl+Q";
     }
     void pressActions()
     {
@@ -346,7 +348,6 @@ private slots:
         QVERIFY(!window_->Sounds().IsPlaying());
         QVERIFY(window_->isVisible());
     }
-
 };
 
 QTEST_MAIN(TestAccess)

@@ -55,10 +55,14 @@ private slots:
     {
         QTest::addColumn<QString>("curve");
         QTest::addColumn<QString>("file");
-        QTest::newRow("polar 2") << "polaire-2" << "polaire-2.txt";
-        QTest::newRow("Cartesian 1") << "parametrique-1" << "parametrique-1.txt";
-        QTest::newRow("polar 9, off the picture") << "polaire-9" << "polaire-9.txt";
-        QTest::newRow("polar 2 for an embosser") << "polaire-2" << "polaire-2.brf";
+        QTest::newRow("polar 2") << "polaire-2"
+                                 << "polaire-2.txt";
+        QTest::newRow("Cartesian 1") << "parametrique-1"
+                                     << "parametrique-1.txt";
+        QTest::newRow("polar 9, off the picture") << "polaire-9"
+                                                  << "polaire-9.txt";
+        QTest::newRow("polar 2 for an embosser") << "polaire-2"
+                                                 << "polaire-2.brf";
     }
     void fixtures()
     {

@@ -1,16 +1,16 @@
 // The program's command line, run as a user runs it: with no display at all.
+#include "curve_description.h"
 #include "file_limit.h"
 #include "key_sequence.h"
-#include "curve_description.h"
 #include "landmarks.h"
 #include "pictures.h"
 #include "sound.h"
 
 #include <QDir>
-#include <QKeySequence>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,8 +32,8 @@
 namespace {
 
 struct Outcome {
-    int code = -1;   // the exit code, -1 where the program did not exit
-    int signal = 0;  // the signal that ended it, if one did
+    int code = -1;  // the exit code, -1 where the program did not exit
+    int signal = 0; // the signal that ended it, if one did
     QByteArray out;
     QString err;
 };
@@ -95,7 +95,8 @@ QString MakeDevice(const QString& path, unsigned major, unsigned minor)
         return QStringLiteral("mknod %1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     const int probe = ::open(name.constData(), O_WRONLY);
     if (probe < 0)
-        return QStringLiteral("open %1: %2 (a folder mounted nodev?)").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+        return QStringLiteral("open %1: %2 (a folder mounted nodev?)")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
     ::close(probe);
     return {};
 }
@@ -143,97 +144,124 @@ private slots:
             << QStringList{"--render", "parametrique-7", "--output", "FILE", "--scale", "3"} << 0 << "" << 6 << 3;
         QTest::newRow("render at scale 8, = form")
             << QStringList{"--render=polaire-9", "--output=FILE", "--scale=8"} << 0 << "" << 20 << 8;
-        QTest::newRow("unknown curve")
-            << QStringList{"--render", "polaire-10", "--output", "FILE"} << 2
-            << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n" << -1 << 1;
+        QTest::newRow("unknown curve") << QStringList{"--render", "polaire-10", "--output", "FILE"} << 2
+                                       << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n"
+                                       << -1 << 1;
         QTest::newRow("scale 0") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "0"} << 2
-                                 << "sinuvel: scale '0': a whole number from 1 to 8 is expected\n" << -1 << 1;
+                                 << "sinuvel: scale '0': a whole number from 1 to 8 is expected\n"
+                                 << -1 << 1;
         QTest::newRow("scale 9") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "9"} << 2
-                                 << "sinuvel: scale '9': a whole number from 1 to 8 is expected\n" << -1 << 1;
-        QTest::newRow("scale not a number")
-            << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2x"} << 2
-            << "sinuvel: scale '2x': a whole number from 1 to 8 is expected\n" << -1 << 1;
+                                 << "sinuvel: scale '9': a whole number from 1 to 8 is expected\n"
+                                 << -1 << 1;
+        QTest::newRow("scale not a number") << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2x"}
+                                            << 2 << "sinuvel: scale '2x': a whole number from 1 to 8 is expected\n"
+                                            << -1 << 1;
         QTest::newRow("no output") << QStringList{"--render", "polaire-1"} << 2
-                                   << "sinuvel: --render needs --output FILE\n" << -1 << 1;
+                                   << "sinuvel: --render needs --output FILE\n"
+                                   << -1 << 1;
         QTest::newRow("value missing") << QStringList{"--render"} << 2
-                                       << "sinuvel: a value is missing after '--render'\n" << -1 << 1;
-        QTest::newRow("output without render") << QStringList{"--output", "FILE"} << 2
-                                               << "sinuvel: --output goes only with --render\n" << -1 << 1;
-        QTest::newRow("scale without render") << QStringList{"--scale", "2"} << 2
-                                              << "sinuvel: --scale goes only with --render\n" << -1 << 1;
+                                       << "sinuvel: a value is missing after '--render'\n"
+                                       << -1 << 1;
+        QTest::newRow("output without render")
+            << QStringList{"--output", "FILE"} << 2 << "sinuvel: --output goes only with --render\n"
+            << -1 << 1;
+        QTest::newRow("scale without render")
+            << QStringList{"--scale", "2"} << 2 << "sinuvel: --scale goes only with --render\n"
+            << -1 << 1;
         QTest::newRow("list and render") << QStringList{"--list", "--render", "polaire-1"} << 2
-                                         << "sinuvel: --list and --render do not go together\n" << -1 << 1;
+                                         << "sinuvel: --list and --render do not go together\n"
+                                         << -1 << 1;
         QTest::newRow("list and output") << QStringList{"--list", "--output", "FILE"} << 2
-                                         << "sinuvel: --list and --output do not go together\n" << -1 << 1;
-        QTest::newRow("list and scale 99") << QStringList{"--list", "--scale", "99"} << 2
-                                           << "sinuvel: --list and --scale do not go together\n" << -1 << 1;
-        QTest::newRow("help and version") << QStringList{"--help", "--version"} << 2
-                                          << "sinuvel: --help and --version do not go together\n" << -1 << 1;
-        QTest::newRow("render and version")
-            << QStringList{"--render", "polaire-1", "--output", "FILE", "-v"} << 2
-            << "sinuvel: --render and -v do not go together\n" << -1 << 1;
-        QTest::newRow("render twice")
-            << QStringList{"--render", "polaire-1", "--render", "polaire-2", "--output", "FILE"} << 2
-            << "sinuvel: --render is given more than once\n" << -1 << 1;
-        QTest::newRow("output twice")
-            << QStringList{"--render", "polaire-1", "--output", "FILE", "--output=FILE"} << 2
-            << "sinuvel: --output is given more than once\n" << -1 << 1;
-        QTest::newRow("scale twice")
-            << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", "2", "--scale", "3"} << 2
-            << "sinuvel: --scale is given more than once\n" << -1 << 1;
+                                         << "sinuvel: --list and --output do not go together\n"
+                                         << -1 << 1;
+        QTest::newRow("list and scale 99")
+            << QStringList{"--list", "--scale", "99"} << 2 << "sinuvel: --list and --scale do not go together\n"
+            << -1 << 1;
+        QTest::newRow("help and version")
+            << QStringList{"--help", "--version"} << 2 << "sinuvel: --help and --version do not go together\n"
+            << -1 << 1;
+        QTest::newRow("render and version") << QStringList{"--render", "polaire-1", "--output", "FILE", "-v"} << 2
+                                            << "sinuvel: --render and -v do not go together\n"
+                                            << -1 << 1;
+        QTest::newRow("render twice") << QStringList{"--render",  "polaire-1", "--render",
+                                                     "polaire-2", "--output",  "FILE"}
+                                      << 2 << "sinuvel: --render is given more than once\n"
+                                      << -1 << 1;
+        QTest::newRow("output twice") << QStringList{"--render", "polaire-1", "--output", "FILE", "--output=FILE"} << 2
+                                      << "sinuvel: --output is given more than once\n"
+                                      << -1 << 1;
+        QTest::newRow("scale twice") << QStringList{"--render", "polaire-1", "--output", "FILE",
+                                                    "--scale",  "2",         "--scale",  "3"}
+                                     << 2 << "sinuvel: --scale is given more than once\n"
+                                     << -1 << 1;
         QTest::newRow("-h and --help") << QStringList{"-h", "--help"} << 2
-                                       << "sinuvel: --help is given more than once\n" << -1 << 1;
+                                       << "sinuvel: --help is given more than once\n"
+                                       << -1 << 1;
         QTest::newRow("value on a flag") << QStringList{"--list=3"} << 2
-                                         << "sinuvel: '--list=3': this option takes no value\n" << -1 << 1;
+                                         << "sinuvel: '--list=3': this option takes no value\n"
+                                         << -1 << 1;
         QTest::newRow("describe an unknown curve") << QStringList{"--describe", "polaire-10"} << 2
                                                    << "sinuvel: unknown curve 'polaire-10'; sinuvel --list names them\n"
                                                    << -1 << 1;
         QTest::newRow("describe and render")
             << QStringList{"--describe", "polaire-2", "--render", "polaire-2", "--output", "FILE"} << 2
-            << "sinuvel: --describe and --render do not go together\n" << -1 << 1;
-        QTest::newRow("describe without a curve") << QStringList{"--describe"} << 2
-                                                  << "sinuvel: a value is missing after '--describe'\n" << -1 << 1;
+            << "sinuvel: --describe and --render do not go together\n"
+            << -1 << 1;
+        QTest::newRow("describe without a curve")
+            << QStringList{"--describe"} << 2 << "sinuvel: a value is missing after '--describe'\n"
+            << -1 << 1;
         QTest::newRow("unknown option") << QStringList{"--verbose"} << 2
                                         << "sinuvel: unknown option '--verbose'; sinuvel --help lists the options\n"
                                         << -1 << 1;
-        QTest::newRow("Qt's window title") << QStringList{"-qwindowtitle", "X"} << 2
-                                           << "sinuvel: unknown option '-qwindowtitle'; sinuvel --help lists the options\n"
-                                           << -1 << 1;
+        QTest::newRow("Qt's window title")
+            << QStringList{"-qwindowtitle", "X"} << 2
+            << "sinuvel: unknown option '-qwindowtitle'; sinuvel --help lists the options\n"
+            << -1 << 1;
         QTest::newRow("Qt's platform") << QStringList{"-platform", "offscreen"} << 2
                                        << "sinuvel: unknown option '-platform'; sinuvel --help lists the options\n"
                                        << -1 << 1;
         QTest::newRow("landmarks of an unknown curve") << QStringList{"--landmarks", "cercle"} << 2
-            << "sinuvel: unknown curve 'cercle'; sinuvel --list names them\n" << -1 << 1;
-        QTest::newRow("landmarks without a curve") << QStringList{"--landmarks"} << 2
-            << "sinuvel: a value is missing after '--landmarks'\n" << -1 << 1;
+                                                       << "sinuvel: unknown curve 'cercle'; sinuvel --list names them\n"
+                                                       << -1 << 1;
+        QTest::newRow("landmarks without a curve")
+            << QStringList{"--landmarks"} << 2 << "sinuvel: a value is missing after '--landmarks'\n"
+            << -1 << 1;
         QTest::newRow("landmarks and render")
             << QStringList{"--landmarks", "polaire-1", "--render", "polaire-1", "--output", "FILE"} << 2
-            << "sinuvel: --landmarks and --render do not go together\n" << -1 << 1;
+            << "sinuvel: --landmarks and --render do not go together\n"
+            << -1 << 1;
         QTest::newRow("landmarks and output") << QStringList{"--landmarks=polaire-1", "--output", "FILE"} << 2
-            << "sinuvel: --landmarks and --output do not go together\n" << -1 << 1;
+                                              << "sinuvel: --landmarks and --output do not go together\n"
+                                              << -1 << 1;
         QTest::newRow("landmarks twice") << QStringList{"--landmarks", "polaire-1", "--landmarks", "polaire-2"} << 2
-            << "sinuvel: --landmarks is given more than once\n" << -1 << 1;
-        QTest::newRow("stray argument") << QStringList{"polaire-2"} << 2
-                                        << "sinuvel: unexpected argument 'polaire-2'\n" << -1 << 1;
+                                         << "sinuvel: --landmarks is given more than once\n"
+                                         << -1 << 1;
+        QTest::newRow("stray argument") << QStringList{"polaire-2"} << 2 << "sinuvel: unexpected argument 'polaire-2'\n"
+                                        << -1 << 1;
         QTest::newRow("unknown extension") << QStringList{"--render", "polaire-2", "--output", "DIR/a.jpg"} << 2
                                            << "sinuvel: 'DIR/a.jpg': unknown extension .jpg; the formats known are "
                                               ".png, .pdf, .svg, .wav, .txt, .brf\n"
                                            << -1 << 1;
         QTest::newRow("scale with a PDF")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.pdf", "--scale", "2"} << 2
-            << "sinuvel: --scale does not apply to PDF files, which are sharp at any size\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to PDF files, which are sharp at any size\n"
+            << -1 << 1;
         QTest::newRow("scale 1 with an SVG")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.SVG", "--scale", "1"} << 2
-            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n"
+            << -1 << 1;
         QTest::newRow("scale with a WAV")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.wav", "--scale", "1"} << 2
-            << "sinuvel: --scale does not apply to WAV files, which hold a sound\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to WAV files, which hold a sound\n"
+            << -1 << 1;
         QTest::newRow("scale with braille")
             << QStringList{"--render", "polaire-2", "--output", "-", "--format", "braille", "--scale", "1"} << 2
-            << "sinuvel: --scale does not apply to Braille files, whose braille cells have a fixed size\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to Braille files, whose braille cells have a fixed size\n"
+            << -1 << 1;
         QTest::newRow("scale with a BRF")
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.brf", "--scale", "2"} << 2
-            << "sinuvel: --scale does not apply to BRF files, whose braille cells have a fixed size\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to BRF files, whose braille cells have a fixed size\n"
+            << -1 << 1;
         // --format names the format of a name that names none; one whose
         // extension names another is refused.
         QTest::newRow("format of the name's own extension")
@@ -246,26 +274,34 @@ private slots:
             << QStringList{"--render", "polaire-2", "--output", "DIR/a.png", "--format", "svg"} << 2
             << "sinuvel: 'DIR/a.png' is not the name of an SVG file; --format is for a name without an extension\n"
             << -1 << 1;
-        QTest::newRow("unknown format") << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
-                                        << "sinuvel: format 'jpg': one of png, pdf, svg, wav, braille, brf is expected\n" << -1 << 1;
-        QTest::newRow("format without render") << QStringList{"--format", "wav"} << 2
-                                               << "sinuvel: --format goes only with --render\n" << -1 << 1;
+        QTest::newRow("unknown format")
+            << QStringList{"--render", "polaire-2", "--output", "-", "--format", "jpg"} << 2
+            << "sinuvel: format 'jpg': one of png, pdf, svg, wav, braille, brf is expected\n"
+            << -1 << 1;
+        QTest::newRow("format without render")
+            << QStringList{"--format", "wav"} << 2 << "sinuvel: --format goes only with --render\n"
+            << -1 << 1;
         QTest::newRow("scale with --format svg")
             << QStringList{"--render", "polaire-2", "--output", "-", "--format", "svg", "--scale", "2"} << 2
-            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n" << -1 << 1;
+            << "sinuvel: --scale does not apply to SVG files, which are sharp at any size\n"
+            << -1 << 1;
         QTest::newRow("cannot write") << QStringList{"--render", "polaire-2", "--output", "regular/x.png"} << 1
-                                      << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n" << -1 << 1;
+                                      << "sinuvel: cannot write 'DIR/regular/x.png': Not a directory\n"
+                                      << -1 << 1;
         // Echoed as escapes: raw, the newline would split the message and
         // the escape sequence retitle the user's terminal.
         QTest::newRow("newline, ESC and BEL in a curve's name")
             << QStringList{"--render", "polaire-2\n\x1b]0;owned\a", "--output", "FILE"} << 2
-            << "sinuvel: unknown curve 'polaire-2\\n\\x1b]0;owned\\x07'; sinuvel --list names them\n" << -1 << 1;
+            << "sinuvel: unknown curve 'polaire-2\\n\\x1b]0;owned\\x07'; sinuvel --list names them\n"
+            << -1 << 1;
         QTest::newRow("escape sequence in an option")
             << QStringList{"--\x1b[2J"} << 2
-            << "sinuvel: unknown option '--\\x1b[2J'; sinuvel --help lists the options\n" << -1 << 1;
+            << "sinuvel: unknown option '--\\x1b[2J'; sinuvel --help lists the options\n"
+            << -1 << 1;
         QTest::newRow("C1 control and line separator in a scale")
             << QStringList{"--render", "polaire-1", "--output", "FILE", "--scale", QString::fromUtf16(u"2\u009b\u2028")}
-            << 2 << "sinuvel: scale '2\\x9b\\u2028': a whole number from 1 to 8 is expected\n" << -1 << 1;
+            << 2 << "sinuvel: scale '2\\x9b\\u2028': a whole number from 1 to 8 is expected\n"
+            << -1 << 1;
     }
     void invocations()
     {
@@ -306,15 +342,18 @@ private slots:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("start");
-        QTest::newRow("--version") << "--version" << "Sinuvel 1.05\n";
-        QTest::newRow("-v") << "-v" << "Sinuvel 1.05\n";
+        QTest::newRow("--version") << "--version"
+                                   << "Sinuvel 1.05\n";
+        QTest::newRow("-v") << "-v"
+                            << "Sinuvel 1.05\n";
         const QString usage = "Usage: sinuvel\n"
                               "       sinuvel --help | --version | --list | --landmarks CURVE\n"
                               "       sinuvel --describe CURVE\n"
                               "       sinuvel --render CURVE --output FILE [--scale N] [--format FORMAT]\n";
         QTest::newRow("--help") << "--help" << usage;
         QTest::newRow("-h") << "-h" << usage;
-        QTest::newRow("--list") << "--list" << "parametrique-1    F1         Parametric curve 1: x = cos t";
+        QTest::newRow("--list") << "--list"
+                                << "parametrique-1    F1         Parametric curve 1: x = cos t";
     }
     void textsOnStandardOutput()
     {
@@ -352,7 +391,8 @@ private slots:
             const curves::Curve& curve = CurveOfButton(i);
             const QStringList fields = lines[i].split(QLatin1String("  "), Qt::SkipEmptyParts);
             QCOMPARE(fields.value(0).trimmed(), QString::fromLatin1(curve.name));
-            QCOMPARE(fields.value(1).trimmed(), QKeySequence(qtlayer::KeyOf(curve.key)).toString(QKeySequence::PortableText));
+            QCOMPARE(fields.value(1).trimmed(),
+                     QKeySequence(qtlayer::KeyOf(curve.key)).toString(QKeySequence::PortableText));
             QVERIFY(lines[i].endsWith(qtlayer::Text(curve)));
         }
     }
@@ -364,10 +404,13 @@ private slots:
     {
         QTest::addColumn<QString>("curve");
         QTest::addColumn<QString>("first");
-        QTest::newRow("polar") << "polaire-1" << "0\tstart,centre\t0.0001\t0.0020999999580000005\t"
-                                                 "0.00000020999999650000004\t349\t349";
-        QTest::newRow("Cartesian") << "parametrique-1" << "0\tstart\t0\t1\t1\t469\t469";
-        QTest::newRow("off the picture") << "polaire-9" << "0\tstart\t0.0001\t10000.00055000002\t1.0000000583333357\t80349\t357";
+        QTest::newRow("polar") << "polaire-1"
+                               << "0\tstart,centre\t0.0001\t0.0020999999580000005\t"
+                                  "0.00000020999999650000004\t349\t349";
+        QTest::newRow("Cartesian") << "parametrique-1"
+                                   << "0\tstart\t0\t1\t1\t469\t469";
+        QTest::newRow("off the picture") << "polaire-9"
+                                         << "0\tstart\t0.0001\t10000.00055000002\t1.0000000583333357\t80349\t357";
     }
     void landmarks()
     {
@@ -407,7 +450,8 @@ private slots:
     {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QStringList>("draw"); // the tool and its options, the file and the PNG to write follow
-        QTest::newRow("PDF") << "pdf" << QStringList{"pdftocairo", "-png", "-r", "96", "-antialias", "none", "-singlefile"};
+        QTest::newRow("PDF") << "pdf"
+                             << QStringList{"pdftocairo", "-png", "-r", "96", "-antialias", "none", "-singlefile"};
         QTest::newRow("SVG") << "svg" << QStringList{"rsvg-convert", "--output"};
     }
     void vectorFiles()
@@ -436,15 +480,17 @@ private slots:
     {
         QTest::addColumn<QString>("curve");
         QTest::addColumn<QString>("name");
-        QTest::newRow("polaire-4") << "polaire-4" << "polaire-4.wav";
-        QTest::newRow("upper case") << "parametrique-7" << "P7.WAV";
+        QTest::newRow("polaire-4") << "polaire-4"
+                                   << "polaire-4.wav";
+        QTest::newRow("upper case") << "parametrique-7"
+                                    << "P7.WAV";
     }
     void soundFile()
     {
         QFETCH(QString, curve);
         QFETCH(QString, name);
-        const std::string wav =
-            curves::WavFile(curves::SoundOf(curves::SweepPixels(*curves::FindByName(curve.toStdString()))));
+        const std::string wav = curves::WavFile(
+            curves::SoundOf(curves::SweepPixels(*curves::FindByName(curve.toStdString()))));
         QCOMPARE(Rendered(curve, name), QByteArray(wav.data(), qsizetype(wav.size())));
     }
 
@@ -695,8 +741,8 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QFile::link("b", dir.filePath("a")) && QFile::link("a", dir.filePath("b")));
         const Outcome outcome = Run({"--render", "polaire-2", "--output", dir.filePath("a")});
-        QCOMPARE(outcome.err,
-                 QStringLiteral("sinuvel: cannot write '%1': Too many levels of symbolic links\n").arg(dir.filePath("a")));
+        QCOMPARE(outcome.err, QStringLiteral("sinuvel: cannot write '%1': Too many levels of symbolic links\n")
+                                  .arg(dir.filePath("a")));
         QCOMPARE(outcome.code, 1);
         QCOMPARE(QFileInfo(dir.filePath("a")).symLinkTarget(), dir.filePath("b"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden),
@@ -763,9 +809,12 @@ private slots:
         QTest::addColumn<QString>("reason");
         // 16 KB of pages: the old picture takes one, the filler two, and
         // polar curve 9 (15 KB) cannot fit in the one left.
-        QTest::newRow("full") << "head -c 8192 /dev/zero > \"$1/disk/filler\"" << "filler\nx.png\n"
+        QTest::newRow("full") << "head -c 8192 /dev/zero > \"$1/disk/filler\""
+                              << "filler\nx.png\n"
                               << "No space left on device";
-        QTest::newRow("read-only") << "mount -o remount,ro \"$1/disk\"" << "x.png\n" << "Read-only file system";
+        QTest::newRow("read-only") << "mount -o remount,ro \"$1/disk\""
+                                   << "x.png\n"
+                                   << "Read-only file system";
     }
     void fileSystemRefuses()
     {
@@ -780,13 +829,13 @@ private slots:
         QFile oldFile(dir.filePath("old.png"));
         QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
         oldFile.close();
-        const QString script = QStringLiteral(
-            "mount -t tmpfs -o size=16k tmpfs \"$1/disk\" || exit 99\n"
-            "cp \"$1/old.png\" \"$1/disk/x.png\" && %1 || exit 98\n"
-            "\"$2\" --render polaire-9 --output \"$1/disk/x.png\" 2> \"$1/err\"\n"
-            "echo $?\n"
-            "cmp -s \"$1/old.png\" \"$1/disk/x.png\" && echo kept\n"
-            "ls -A \"$1/disk\"\n").arg(prepare);
+        const QString script = QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1/disk\" || exit 99\n"
+                                              "cp \"$1/old.png\" \"$1/disk/x.png\" && %1 || exit 98\n"
+                                              "\"$2\" --render polaire-9 --output \"$1/disk/x.png\" 2> \"$1/err\"\n"
+                                              "echo $?\n"
+                                              "cmp -s \"$1/old.png\" \"$1/disk/x.png\" && echo kept\n"
+                                              "ls -A \"$1/disk\"\n")
+                                   .arg(prepare);
         QProcess shell;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("DISPLAY");
@@ -807,14 +856,14 @@ private slots:
     {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<QString>("err");
-        QTest::newRow("none set") << QStringList{}
+        QTest::newRow("none set")
+            << QStringList{}
             << "sinuvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set\n";
         QTest::newRow("X display refuses")
             << QStringList{"DISPLAY=:1997"}
             << "sinuvel: a graphical display is needed, and none answers at DISPLAY=:1997\n";
         QTest::newRow("platform asked for, display unset")
-            << QStringList{"QT_QPA_PLATFORM=xcb"}
-            << "sinuvel: a graphical display is needed, and DISPLAY is not set\n";
+            << QStringList{"QT_QPA_PLATFORM=xcb"} << "sinuvel: a graphical display is needed, and DISPLAY is not set\n";
         QTest::newRow("stale Wayland display")
             << QStringList{"WAYLAND_DISPLAY=wayland-stale"}
             << "sinuvel: a graphical display is needed, and none answers at WAYLAND_DISPLAY=wayland-stale\n";

@@ -83,8 +83,7 @@ void AddColumns()
     QTest::addColumn<quint64>("hash");
 }
 
-void AddRow(const char* family, int n, int samples, Pixel first, int left, int right, int top, int bottom,
-            quint64 hash)
+void AddRow(const char* family, int n, int samples, Pixel first, int left, int right, int top, int bottom, quint64 hash)
 {
     QTest::addRow("%s %d", family, n) << n << samples << first << QRect(QPoint(left, top), QPoint(right, bottom))
                                       << hash;
@@ -191,7 +190,8 @@ private slots:
     {
         for (std::size_t i = 0; i < kCatalogue.size(); ++i) {
             const CurveId id = kCatalogue[i].id;
-            const CurveId expected = i < 12 ? CurveId{Family::Cartesian, int(i) + 1} : CurveId{Family::Polar, int(i) - 11};
+            const CurveId expected = i < 12 ? CurveId{Family::Cartesian, int(i) + 1}
+                                            : CurveId{Family::Polar, int(i) - 11};
             QVERIFY(id == expected);
             QCOMPARE(Find(id), &kCatalogue[i]);
             QVERIFY(id.family == Family::Cartesian ? kCatalogue[i].point != nullptr : kCatalogue[i].radius != nullptr);
@@ -204,12 +204,13 @@ private slots:
     {
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cartesian 1") << 0
-            << "Parametric curve 1: x = cos t + sin 4t, y = sin 3t + cos 2t, t from 0 to 2π in steps of 0.0001";
+        QTest::newRow("cartesian 1")
+            << 0 << "Parametric curve 1: x = cos t + sin 4t, y = sin 3t + cos 2t, t from 0 to 2π in steps of 0.0001";
         QTest::newRow("polar 2") << 13 << "Polar curve 2: r = cos(7θ/2) + 1/4, θ from 0.0001 to 4π in steps of 0.001";
         QTest::newRow("polar 8") << 19 << "Polar curve 8: r = cos(9θ/10), θ from 0.0001 to 20π in steps of 0.001";
-        QTest::newRow("polar 9") << 20 << "Polar curve 9: r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at "
-                                          "every point, θ from 0.0001 to 10π in steps of 0.001";
+        QTest::newRow("polar 9") << 20
+                                 << "Polar curve 9: r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at "
+                                    "every point, θ from 0.0001 to 10π in steps of 0.001";
     }
     void texts()
     {
@@ -334,12 +335,24 @@ private slots:
             double v = p;
             if (p == 4.0) {
                 switch (operation) {
-                case 0: v = zero / zero; break;
-                case 1: v = 1.0 / zero; break;
-                case 2: v = huge * 10.0; break;
-                case 3: v = notANumber; break;
-                case 4: v = tiny * tiny; break;
-                case 5: v = huge; break;
+                case 0:
+                    v = zero / zero;
+                    break;
+                case 1:
+                    v = 1.0 / zero;
+                    break;
+                case 2:
+                    v = huge * 10.0;
+                    break;
+                case 3:
+                    v = notANumber;
+                    break;
+                case 4:
+                    v = tiny * tiny;
+                    break;
+                case 5:
+                    v = huge;
+                    break;
                 }
             }
             return Point{v, 0.0};

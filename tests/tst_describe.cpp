@@ -213,11 +213,17 @@ private slots:
         sevenFold.tips = 7;
         sevenFold.start = {1.25, 0.0001};
         sevenFold.end = {1.2499999, -0.0003};
-        QTest::newRow("English, long") << "en" << "polaire-2" << sevenFold
-            << "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the "
-               "centre 14 times. It spans x from -1.138 to 1.25 and y from -1.222 to 1.222: 82 % of the picture's width "
-               "and 84 % of its height. Tops: 4, bottoms: 4, tips: 7. It starts at x 1.25, y 0 and ends at x 1.25, y 0.";
-        QTest::newRow("French, long") << "fr" << "polaire-2" << sevenFold
+        QTest::newRow("English, long") << "en"
+                                       << "polaire-2" << sevenFold
+                                       << "Polar curve 2: a closed curve, symmetric about the horizontal line and "
+                                          "under a turn of 1/7, through the "
+                                          "centre 14 times. It spans x from -1.138 to 1.25 and y from -1.222 to 1.222: "
+                                          "82 % of the picture's width "
+                                          "and 84 % of its height. Tops: 4, bottoms: 4, tips: 7. It starts at x 1.25, "
+                                          "y 0 and ends at x 1.25, y 0.";
+        QTest::newRow("French, long")
+            << "fr"
+            << "polaire-2" << sevenFold
             << "Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant "
                "14 fois par le centre. Elle s’étend en x de -1,138 à 1,25 et en y de -1,222 à 1,222 : 82 % de la "
                "largeur de l’image et 84 % de sa hauteur. Sommets : 4, creux : 4, pointes : 7. Elle commence en x "
@@ -230,15 +236,22 @@ private slots:
         open.least = {-43.58, -0.04};
         open.greatest = {43.8, 12345.6};
         open.start = {10000, 1};
-        QTest::newRow("English, open, leaving once") << "en" << "polaire-9" << open
-            << "Polar curve 9: an open curve, with no symmetry, never through the centre. It spans x from -43.6 to 43.8 "
-               "and y from 0 to 12345.6: 0 % of the picture's width and 0 % of its height. Tops: 0, bottoms: 0, tips: 0. "
+        QTest::newRow("English, open, leaving once")
+            << "en"
+            << "polaire-9" << open
+            << "Polar curve 9: an open curve, with no symmetry, never through the centre. It spans x from -43.6 to "
+               "43.8 "
+               "and y from 0 to 12345.6: 0 % of the picture's width and 0 % of its height. Tops: 0, bottoms: 0, tips: "
+               "0. "
                "It leaves the picture once; 8 % of its points lie outside it. It starts at x 10000, y 1 and ends at "
                "x 0, y 0.";
         open.leaves = 3;
         open.centrePasses = 1;
-        QTest::newRow("French, leaving 3 times") << "fr" << "polaire-9" << open
-            << "Courbe polaire 9 : une courbe ouverte, sans symétrie, passant une fois par le centre. Elle s’étend en x "
+        QTest::newRow("French, leaving 3 times")
+            << "fr"
+            << "polaire-9" << open
+            << "Courbe polaire 9 : une courbe ouverte, sans symétrie, passant une fois par le centre. Elle s’étend en "
+               "x "
                "de -43,6 à 43,8 et en y de 0 à 12345,6 : 0 % de la largeur de l’image et 0 % de sa hauteur. Sommets : "
                "0, creux : 0, pointes : 0. Elle sort de l’image 3 fois ; 8 % de ses points sont en dehors. Elle "
                "commence en x 10000, y 1 et finit en x 0, y 0.";
@@ -248,20 +261,28 @@ private slots:
         Description all;
         all.closed = true;
         all.symmetry = {true, true, true, 18};
-        QTest::newRow("English, every symmetry") << "en" << "polaire-8" << all
+        QTest::newRow("English, every symmetry")
+            << "en"
+            << "polaire-8" << all
             << "Polar curve 8: a closed curve, symmetric about both axes and under a turn of 1/18, never through the "
                "centre.";
-        QTest::newRow("French, every symmetry") << "fr" << "polaire-8" << all
+        QTest::newRow("French, every symmetry")
+            << "fr"
+            << "polaire-8" << all
             << "Courbe polaire 8 : une courbe fermée, symétrique selon les deux axes et par 1/18 de tour, ne passant "
                "jamais par le centre.";
         Description evenTurn;
         evenTurn.symmetry = {false, false, true, 4};
-        QTest::newRow("English, an even turn") << "en" << "polaire-8" << evenTurn
+        QTest::newRow("English, an even turn")
+            << "en"
+            << "polaire-8" << evenTurn
             << "Polar curve 8: an open curve, symmetric under a turn of 1/4, never through the centre.";
         Description mirror;
         mirror.symmetry.vertical = true;
         mirror.symmetry.halfTurn = true;
-        QTest::newRow("English, a mirror and a half turn") << "en" << "parametrique-1" << mirror
+        QTest::newRow("English, a mirror and a half turn")
+            << "en"
+            << "parametrique-1" << mirror
             << "Parametric curve 1: an open curve, symmetric about the vertical line and about the centre, never "
                "through the centre.";
     }

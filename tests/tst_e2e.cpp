@@ -3,11 +3,11 @@
 // window manager's properties, the clipboard, the accessibility bus and
 // screenshots of the screen; and under a real Wayland compositor. Its sound
 // as a private sound server's null sink plays it.
-#include "panel_layout.h"
-#include "placement.h"
-#include "pictures.h"
-#include "sound.h"
 #include "explore.h"
+#include "panel_layout.h"
+#include "pictures.h"
+#include "placement.h"
+#include "sound.h"
 #include "sound_session.h"
 #include "x_session.h"
 
@@ -207,12 +207,20 @@ class TestEndToEnd : public QObject {
             dock_ = XSession::Launch(QStringLiteral(DOCK_PROBE), {QString::number(dock)}, env_);
             QVERIFY(dock_->waitForReadyRead(10000));
             const QString id = QString::fromLatin1(dock_->readLine().trimmed());
-            const QString strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, 0, %2, 0, 0").arg(dock).arg(screen.width() - 1);
+            const QString
+                strut = QStringLiteral("0, 0, %1, 0, 0, 0, 0, 0, 0, %2, 0, 0").arg(dock).arg(screen.width() - 1);
             bool ok = false;
-            Run("xprop", {"-id", id, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set", "_NET_WM_STRUT_PARTIAL", strut}, &ok);
+            Run("xprop", {"-id", id, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set", "_NET_WM_STRUT_PARTIAL", strut},
+                &ok);
             QVERIFY(ok);
-            const QByteArray area = QStringLiteral("0, %1, %2, %3").arg(dock).arg(screen.width()).arg(screen.height() - dock).toLatin1();
-            QVERIFY2(WaitFor([&] { return Run("xprop", {"-root", "_NET_WORKAREA"}).contains(area); }),
+            const QByteArray area = QStringLiteral("0, %1, %2, %3")
+                                        .arg(dock)
+                                        .arg(screen.width())
+                                        .arg(screen.height() - dock)
+                                        .toLatin1();
+            QVERIFY2(WaitFor([&] {
+                         return Run("xprop", {"-root", "_NET_WORKAREA"}).contains(area);
+                     }),
                      Run("xprop", {"-root", "_NET_WORKAREA"}).constData());
         }
 
@@ -240,7 +248,9 @@ class TestEndToEnd : public QObject {
         const QString info = QString::fromLatin1(Run("xwininfo", {"-id", window_}));
         const auto absolute = [&](const char* axis) {
             return QRegularExpression(QStringLiteral("Absolute upper-left %1:\\s*(-?\\d+)").arg(axis))
-                .match(info).captured(1).toInt();
+                .match(info)
+                .captured(1)
+                .toInt();
         };
         client_ = QPoint(absolute("X"), absolute("Y"));
     }
@@ -307,7 +317,8 @@ private slots:
         QVERIFY2(hints.contains("minimum size: 708 by 766") && hints.contains("maximum size: 708 by 766"), hints);
         const QByteArray actions = Property("_NET_WM_ALLOWED_ACTIONS");
         QVERIFY2(actions.contains("_NET_WM_ACTION_MINIMIZE"), actions);
-        for (const char* refused : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+        for (const char* refused :
+             {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
             QVERIFY2(!actions.contains(refused), actions);
 
         // The window manager gets the icon at several sizes.
@@ -325,7 +336,8 @@ private slots:
 
         // The bottom of the surface is below a 768-pixel screen's edge, so
         // pictures are compared on what the screen shows of them.
-        const QRect visible = QRect(QPoint(0, 0), screen).intersected(QRect(client_ + surface_, qtlayer::kSurfaceSize))
+        const QRect visible = QRect(QPoint(0, 0), screen)
+                                  .intersected(QRect(client_ + surface_, qtlayer::kSurfaceSize))
                                   .translated(-(client_ + surface_));
         QVERIFY2(Shows(ExpectedPolar(2), visible), "start-up picture");
 
@@ -379,8 +391,8 @@ private slots:
         const struct {
             const char* keys;
             int button;
-        } steps[] = {{"F1", 0}, {"F12", 11}, {"shift+F1", 12}, {"shift+F9", 20}, {"Right", 0}, {"Left", 20},
-                     {"Left", 19}, {"F7", 6}, {"Escape", 6}};
+        } steps[] = {{"F1", 0},    {"F12", 11},  {"shift+F1", 12}, {"shift+F9", 20}, {"Right", 0},
+                     {"Left", 20}, {"Left", 19}, {"F7", 6},        {"Escape", 6}};
         for (const auto& step : steps) {
             Keys({step.keys});
             QVERIFY2(Shows(ExpectedForButton(step.button)), step.keys);
@@ -431,12 +443,18 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("curve");
         QTest::addColumn<bool>("pipeWire");
-        QTest::newRow("polar curve 2, at start-up") << "" << "polaire-2" << false;
-        QTest::newRow("parametric curve 3") << "F3" << "parametrique-3" << false;
-        QTest::newRow("polar curve 9") << "shift+F9" << "polaire-9" << false;
-        QTest::newRow("polar curve 2 on PipeWire") << "" << "polaire-2" << true;
-        QTest::newRow("parametric curve 3 on PipeWire") << "F3" << "parametrique-3" << true;
-        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9" << "polaire-9" << true;
+        QTest::newRow("polar curve 2, at start-up") << ""
+                                                    << "polaire-2" << false;
+        QTest::newRow("parametric curve 3") << "F3"
+                                            << "parametrique-3" << false;
+        QTest::newRow("polar curve 9") << "shift+F9"
+                                       << "polaire-9" << false;
+        QTest::newRow("polar curve 2 on PipeWire") << ""
+                                                   << "polaire-2" << true;
+        QTest::newRow("parametric curve 3 on PipeWire") << "F3"
+                                                        << "parametrique-3" << true;
+        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9"
+                                                   << "polaire-9" << true;
     }
     void soundIsHeard()
     {
@@ -449,15 +467,20 @@ private slots:
         if (!keys.isEmpty())
             Keys({keys});
         Keys({"space"});
-        const std::vector<std::int16_t> wav = curves::SoundOf(curves::SweepPixels(*curves::FindByName(curve.toStdString())));
+        const std::vector<std::int16_t> wav = curves::SoundOf(
+            curves::SweepPixels(*curves::FindByName(curve.toStdString())));
         const Span expected = Heard(wav);
         // Heard to its end once the sink has played a second past it.
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor([&] {
-            heard = recorder_->Samples();
-            const Span span = Heard(heard);
-            return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
-        }, 20000), "the sound was not heard to its end");
+        QVERIFY2(WaitFor(
+                     [&] {
+                         heard = recorder_->Samples();
+                         const Span span = Heard(heard);
+                         return span.first >= 0
+                                && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
+                     },
+                     20000),
+                 "the sound was not heard to its end");
         // A stream that joins a playing sink makes it rewind, and its monitor
         // may miss the first few milliseconds, within the fade-in: the sound
         // is found in the recording by its frames after that.
@@ -485,7 +508,8 @@ private slots:
         for (qsizetype i = 2 * 480; i < qsizetype(wav.size()); ++i)
             largest = std::max(largest, std::abs(int(heard[std::size_t(2 * start + i)]) - wav[std::size_t(i)]));
         qInfo("%s: median pitch error %.3f cents over %zu windows; after the fade-in, samples within %d of the "
-              "sound's", qPrintable(curve), median, cents.size(), largest);
+              "sound's",
+              qPrintable(curve), median, cents.size(), largest);
         QVERIFY2(largest <= 1, qPrintable(QString::number(largest)));
         QVERIFY2(median < 5, qPrintable(QString::number(median)));
         // The last 100 ms, as loud as the sound's own.
@@ -516,11 +540,15 @@ private slots:
         const std::vector<std::int16_t> first = curves::ToneOf(explorer.Samples()[0].pixel);
         Keys({"Return"});
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor([&] {
-            heard = recorder_->Samples();
-            const Span span = Heard(heard);
-            return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
-        }, 10000), "no tone was heard");
+        QVERIFY2(WaitFor(
+                     [&] {
+                         heard = recorder_->Samples();
+                         const Span span = Heard(heard);
+                         return span.first >= 0
+                                && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
+                     },
+                     10000),
+                 "no tone was heard");
         const qsizetype start = Find(heard, first, Heard(heard).first - 480);
         QVERIFY2(start >= 0, "the first sample's tone is not in the recording");
         // All of it, and nothing after it.
@@ -530,13 +558,16 @@ private slots:
         const qsizetype moved = recorder_->Frames();
         Keys({"space"});
         const std::int64_t entered = (std::int64_t(curves::kSoundFrames) * 1257 + 12566) / 12567;
-        const std::vector<std::int16_t> rest =
-            curves::SoundFrom(curves::SoundOf(curves::SweepPixels(curve)), entered);
-        QVERIFY2(WaitFor([&] {
-            heard = recorder_->Samples();
-            return qsizetype(heard.size() / 2) > moved + 48000;
-        }, 10000), "nothing more was recorded");
-        QVERIFY2(Find(heard, rest, start + curves::kToneFrames) >= 0, "the sound from the cursor is not in the recording");
+        const std::vector<std::int16_t> rest = curves::SoundFrom(curves::SoundOf(curves::SweepPixels(curve)), entered);
+        QVERIFY2(WaitFor(
+                     [&] {
+                         heard = recorder_->Samples();
+                         return qsizetype(heard.size() / 2) > moved + 48000;
+                     },
+                     10000),
+                 "nothing more was recorded");
+        QVERIFY2(Find(heard, rest, start + curves::kToneFrames) >= 0,
+                 "the sound from the cursor is not in the recording");
         Keys({"space"});
         QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         Keys({"ctrl+q"});
@@ -565,20 +596,24 @@ private slots:
         };
         QVERIFY(!loaded());
         Keys({"space"});
-        QVERIFY(WaitFor([&] {
-            const Span span = Heard(recorder_->Samples());
-            return span.first >= 0 && span.Length() > 24000;
-        }, 10000));
+        QVERIFY(WaitFor(
+            [&] {
+                const Span span = Heard(recorder_->Samples());
+                return span.first >= 0 && span.Length() > 24000;
+            },
+            10000));
         QVERIFY(loaded());
         Keys({key});
         QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         // Once the sink has played half a second of silence, what it played
         // of the sound is all there will be.
         std::vector<std::int16_t> heard;
-        QVERIFY(WaitFor([&] {
-            heard = recorder_->Samples();
-            return qsizetype(heard.size() / 2) > Heard(heard).last + 24000;
-        }, 10000));
+        QVERIFY(WaitFor(
+            [&] {
+                heard = recorder_->Samples();
+                return qsizetype(heard.size() / 2) > Heard(heard).last + 24000;
+            },
+            10000));
         const Span span = Heard(heard);
         QVERIFY2(span.Length() < curves::kSoundFrames / 2, qPrintable(QString::number(span.Length())));
         Keys({"ctrl+q"});
@@ -672,8 +707,8 @@ private slots:
         QFile config(folder.filePath("no-spawn.conf"));
         QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
         config.close();
-        Open(QSize(1920, 1080), {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"),
-                                 "PULSE_CLIENTCONFIG=" + config.fileName()});
+        Open(QSize(1920, 1080),
+             {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"), "PULSE_CLIENTCONFIG=" + config.fileName()});
         if (QTest::currentTestFailed())
             return;
         for (int round = 0; round < 2; ++round) {
@@ -720,8 +755,12 @@ private slots:
         QFETCH(int, scale);
         QVERIFY(!QStandardPaths::findExecutable("weston").isEmpty());
         QTemporaryDir runtime;
-        QStringList args{"--backend=headless-backend.so", "--use-pixman", "--debug", "--socket=wayland-sinuvel",
-                         QStringLiteral("--width=%1").arg(1200 * scale), QStringLiteral("--height=%1").arg(1000 * scale)};
+        QStringList args{"--backend=headless-backend.so",
+                         "--use-pixman",
+                         "--debug",
+                         "--socket=wayland-sinuvel",
+                         QStringLiteral("--width=%1").arg(1200 * scale),
+                         QStringLiteral("--height=%1").arg(1000 * scale)};
         if (scale != 1) {
             QFile ini(runtime.filePath("weston.ini"));
             QVERIFY(ini.open(QIODevice::WriteOnly));
@@ -771,15 +810,17 @@ private slots:
         QTest::addColumn<int>("fileLimit"); // 0 for the machine's
         QTest::addColumn<bool>("refusing"); // a server that refuses every client
         QTest::addColumn<QString>("starts");
-        QTest::newRow("a plugin that does not exist") << QStringList{"QT_QPA_PLATFORM=foo"} << 0 << false
+        QTest::newRow("a plugin that does not exist")
+            << QStringList{"QT_QPA_PLATFORM=foo"} << 0 << false
             << "sinuvel: there is no platform plugin \"foo\"; the ones there are: ";
 #if !defined(__SANITIZE_ADDRESS__)
         // The sanitizers probe memory through a pipe of their own, and take
         // every object for a bad one where no descriptor is left.
-        QTest::newRow("out of descriptors") << QStringList{} << 5 << false
-            << "sinuvel: the window cannot start: Too many open files\n";
+        QTest::newRow("out of descriptors")
+            << QStringList{} << 5 << false << "sinuvel: the window cannot start: Too many open files\n";
 #endif
-        QTest::newRow("the authorization refused") << QStringList{} << 0 << true
+        QTest::newRow("the authorization refused")
+            << QStringList{} << 0 << true
             << "sinuvel: the display DISPLAY=%1 refused the connection: Authorization required, but no "
                "authorization protocol specified\n";
     }
@@ -798,8 +839,9 @@ private slots:
         if (refusing) {
             // Access is by the server's cookie only, and the client has none.
             const QString cookies = folder.filePath("cookies");
-            QVERIFY(QProcess::execute("xauth", {"-q", "-f", cookies, "add", ":0", ".",
-                                                "0123456789abcdef0123456789abcdef"}) == 0);
+            QVERIFY(
+                QProcess::execute("xauth", {"-q", "-f", cookies, "add", ":0", ".", "0123456789abcdef0123456789abcdef"})
+                == 0);
             server = XSession::Launch("Xvfb", {"-displayfd", "1", "-auth", cookies, "-nolisten", "tcp"}, env);
             QVERIFY(XSession::WaitFor([&] { return server->canReadLine() || server->waitForReadyRead(50); }));
             env.insert("DISPLAY", ":" + QString::fromLatin1(server->readLine().trimmed()));

@@ -53,8 +53,10 @@ std::vector<std::size_t> Peaks(const std::vector<double>& v)
             std::size_t right = peak;
             while (right + 1 < v.size() && v[right + 1] <= top)
                 ++right;
-            const double leftBase = *std::min_element(v.begin() + std::ptrdiff_t(left), v.begin() + std::ptrdiff_t(peak) + 1);
-            const double rightBase = *std::min_element(v.begin() + std::ptrdiff_t(peak), v.begin() + std::ptrdiff_t(right) + 1);
+            const double leftBase = *std::min_element(v.begin() + std::ptrdiff_t(left),
+                                                      v.begin() + std::ptrdiff_t(peak) + 1);
+            const double rightBase = *std::min_element(v.begin() + std::ptrdiff_t(peak),
+                                                       v.begin() + std::ptrdiff_t(right) + 1);
             if (top - std::max(leftBase, rightBase) >= 10)
                 peaks.push_back(peak);
         }
@@ -182,10 +184,7 @@ private slots:
         }
     }
 
-    void landmarks_data()
-    {
-        samplesAreTheDrawings_data();
-    }
+    void landmarks_data() { samplesAreTheDrawings_data(); }
     void landmarks()
     {
         QFETCH(int, entry);
@@ -239,7 +238,8 @@ private slots:
         QTest::newRow("forward more") << "polaire-1" << moves({Move::ForwardMore}) << 629;
         QTest::newRow("one") << "polaire-1" << moves({Move::ForwardMore, Move::BackOne}) << 628;
         QTest::newRow("back stops at the first") << "polaire-1" << moves({Move::Forward, Move::BackMore}) << 0;
-        QTest::newRow("forward stops at the last") << "polaire-1" << moves({Move::Last, Move::BackOne, Move::ForwardMore}) << 6283;
+        QTest::newRow("forward stops at the last")
+            << "polaire-1" << moves({Move::Last, Move::BackOne, Move::ForwardMore}) << 6283;
         QTest::newRow("last and first") << "parametrique-1" << moves({Move::Last, Move::First}) << 0;
         QTest::newRow("forward, 62832 samples") << "parametrique-1" << moves({Move::Forward}) << 629;
     }
@@ -290,13 +290,20 @@ private slots:
         QTest::addColumn<int>("decimals");
         QTest::addColumn<QString>("point");
         QTest::addColumn<QString>("text");
-        QTest::newRow("trailing zeros") << 2.5 << 3 << "." << "2.5";
-        QTest::newRow("a whole number") << 1.0004 << 3 << "." << "1";
-        QTest::newRow("-0") << -0.0004 << 3 << "." << "0";
-        QTest::newRow("negative") << -0.0006 << 3 << "." << "-0.001";
-        QTest::newRow("the double's own value: 1.0005 is below it") << 1.0005 << 3 << "." << "1";
-        QTest::newRow("French") << -3.25 << 2 << "," << "-3,25";
-        QTest::newRow("large") << 10000.0 << 1 << "," << "10000";
+        QTest::newRow("trailing zeros") << 2.5 << 3 << "."
+                                        << "2.5";
+        QTest::newRow("a whole number") << 1.0004 << 3 << "."
+                                        << "1";
+        QTest::newRow("-0") << -0.0004 << 3 << "."
+                            << "0";
+        QTest::newRow("negative") << -0.0006 << 3 << "."
+                                  << "-0.001";
+        QTest::newRow("the double's own value: 1.0005 is below it") << 1.0005 << 3 << "."
+                                                                    << "1";
+        QTest::newRow("French") << -3.25 << 2 << ","
+                                << "-3,25";
+        QTest::newRow("large") << 10000.0 << 1 << ","
+                               << "10000";
     }
     void decimal()
     {
@@ -348,20 +355,25 @@ private slots:
         QTest::newRow("past the end") << "parametrique-1" << moves({Move::Last, Move::ForwardOne})
                                       << "end of the curve";
         QTest::newRow("before the start") << "parametrique-1" << moves({Move::BackOne}) << "start of the curve";
-        QTest::newRow("in full") << "parametrique-1" << moves({Move::Repeat})
-                                 << "Point 1 of 62832. t 0: x 1, y 1; on the picture at column 469, row 469; start of the curve.";
-        QTest::newRow("in full, no landmark") << "parametrique-1" << moves({Move::ForwardOne, Move::Repeat})
-                                 << "Point 2 of 62832. t 0.0001: x 1, y 1; on the picture at column 469, row 469.";
+        QTest::newRow("in full")
+            << "parametrique-1" << moves({Move::Repeat})
+            << "Point 1 of 62832. t 0: x 1, y 1; on the picture at column 469, row 469; start of the curve.";
+        QTest::newRow("in full, no landmark")
+            << "parametrique-1" << moves({Move::ForwardOne, Move::Repeat})
+            << "Point 2 of 62832. t 0.0001: x 1, y 1; on the picture at column 469, row 469.";
         QTest::newRow("negative r") << "polaire-3" << moves({Move::First}) << "θ 0: r -3.5, start of the curve";
-        QTest::newRow("polar in full") << "polaire-3" << moves({Move::Repeat})
-                                       << "Point 1 of 6284. θ 0: r -3.5, x -3.5, y 0; on the picture at column 174, row 349; start of the curve.";
+        QTest::newRow("polar in full")
+            << "polaire-3" << moves({Move::Repeat})
+            << "Point 1 of 6284. θ 0: r -3.5, x -3.5, y 0; on the picture at column 174, row 349; start of the curve.";
         QTest::newRow("off the picture") << "polaire-9" << moves({Move::First})
                                          << "θ 0: r 10000, start of the curve, off the picture";
         QTest::newRow("off the picture in full") << "polaire-9" << moves({Move::Repeat})
-            << "Point 1 of 31416. θ 0: r 10000, x 10000, y 1; off the picture, at column 80349, row 357; start of the curve.";
+                                                 << "Point 1 of 31416. θ 0: r 10000, x 10000, y 1; off the picture, at "
+                                                    "column 80349, row 357; start of the curve.";
         QTest::newRow("next landmark") << "polaire-1" << moves({Move::NextLandmark})
                                        << "Landmark 2 of 23: rightmost point. θ 0.442: r 6.79";
-        QTest::newRow("no more landmarks") << "polaire-1" << moves({Move::Last, Move::NextLandmark}) << "no more landmarks";
+        QTest::newRow("no more landmarks")
+            << "polaire-1" << moves({Move::Last, Move::NextLandmark}) << "no more landmarks";
         QTest::newRow("none before the first") << "polaire-1" << moves({Move::PreviousLandmark}) << "no more landmarks";
     }
     void said()
@@ -385,8 +397,9 @@ private slots:
         const Words words = qtlayer::ExploreWords(QLocale(QLocale::French));
         Explorer explorer(Named(QStringLiteral("polaire-3")));
         QCOMPARE(QString::fromStdString(explorer.Apply(Move::Repeat, words)),
-                 QStringLiteral("Point 1 sur 6284. θ 0 : r -3,5, x -3,5, y 0 ; dans l’image à la colonne 174, ligne 349 ; "
-                                "début de la courbe."));
+                 QStringLiteral(
+                     "Point 1 sur 6284. θ 0 : r -3,5, x -3,5, y 0 ; dans l’image à la colonne 174, ligne 349 ; "
+                     "début de la courbe."));
         QCOMPARE(QString::fromStdString(explorer.Apply(Move::Back, words)), QStringLiteral("début de la courbe"));
         QCoreApplication::removeTranslator(&french);
     }
@@ -425,7 +438,8 @@ private slots:
         QTest::addColumn<double>("rightGain");
         QTest::newRow("bottom left: C3, left") << Pixel{0, 699} << 130.8128 << 1.0 << 0.0;
         QTest::newRow("top right: C6, right") << Pixel{699, 0} << 1046.5024 << 0.0 << 1.0;
-        QTest::newRow("middle row, both alike") << Pixel{349, 349} << 130.8128 * std::pow(8.0, 350.0 / 699) << std::cos(M_PI / 4 * 349 / 349.5) << std::sin(M_PI / 4 * 349 / 349.5);
+        QTest::newRow("middle row, both alike") << Pixel{349, 349} << 130.8128 * std::pow(8.0, 350.0 / 699)
+                                                << std::cos(M_PI / 4 * 349 / 349.5) << std::sin(M_PI / 4 * 349 / 349.5);
         QTest::newRow("off the picture: noise") << Pixel{-5, 20} << 0.0 << 0.0 << 0.0;
     }
     void tone()

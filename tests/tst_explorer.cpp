@@ -6,8 +6,8 @@
 #include "announcer.h"
 #include "contrast.h"
 #include "explorer.h"
-#include "raster.h"
 #include "plot_image.h"
+#include "raster.h"
 #include "scoped_environment.h"
 #include "sound_actions.h"
 #include "testkit.h"
@@ -61,12 +61,14 @@ private slots:
         QTest::newRow("Shift+→") << QList<Key>{{Qt::Key_Right, Qt::ShiftModifier}} << 1257 << "θ 1.257: r -0.057";
         QTest::newRow("Ctrl+→") << QList<Key>{{Qt::Key_Right, Qt::ControlModifier}} << 1 << "θ 0.001: r 1.25";
         QTest::newRow("← at the start") << QList<Key>{{Qt::Key_Left, Qt::NoModifier}} << 0 << "start of the curve";
-        QTest::newRow("End") << QList<Key>{{Qt::Key_End, Qt::NoModifier}} << 12566 << "θ 12.566: r 1.25, end of the curve";
+        QTest::newRow("End") << QList<Key>{{Qt::Key_End, Qt::NoModifier}} << 12566
+                             << "θ 12.566: r 1.25, end of the curve";
         QTest::newRow("End, Home") << QList<Key>{{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Home, Qt::NoModifier}} << 0
                                    << "θ 0: r 1.25, start of the curve, rightmost point, tip";
         QTest::newRow("Page Down") << QList<Key>{{Qt::Key_PageDown, Qt::NoModifier}} << 276
                                    << "Landmark 2 of 50: bottom. θ 0.276: r 0.818";
-        QTest::newRow("Page Up at the first") << QList<Key>{{Qt::Key_PageUp, Qt::NoModifier}} << 0 << "no more landmarks";
+        QTest::newRow("Page Up at the first")
+            << QList<Key>{{Qt::Key_PageUp, Qt::NoModifier}} << 0 << "no more landmarks";
         QTest::newRow("Enter again")
             << QList<Key>{{Qt::Key_Return, Qt::NoModifier}} << 0
             << "Point 1 of 12567. θ 0: r 1.25, x 1.25, y 0; on the picture at column 649, row 349; start of the curve, "

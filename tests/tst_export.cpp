@@ -3,14 +3,14 @@
 // tools people view them with, pixel for pixel the PNG at the same scale,
 // for every curve, small, with their title and their printed size; and the
 // picture's place on a printed page.
-#include "formats.h"
-#include "pictures.h"
-#include "render.h"
-#include "svg.h"
 #include "encoders.h"
+#include "formats.h"
 #include "page.h"
+#include "pictures.h"
 #include "png.h"
 #include "raster.h"
+#include "render.h"
+#include "svg.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -67,8 +67,8 @@ class TestExport : public QObject {
 
     QString Saved(const curves::Curve& curve, const char* extension, int scale = 1)
     {
-        const QString file = dir_.filePath(QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(
-            QLatin1String(extension)));
+        const QString file = dir_.filePath(
+            QStringLiteral("%1-%2.%3").arg(QLatin1String(curve.name)).arg(scale).arg(QLatin1String(extension)));
         QString error;
         // A file that could not be written fails the test that asked for it.
         if (!exporting::Save(Format(extension), {render::Picture(curve), scale, qtlayer::Title(curve)}, file, &error))
@@ -90,25 +90,44 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("format");
         QTest::addColumn<bool>("raster");
-        QTest::newRow("png") << "a.png" << "PNG" << true;
-        QTest::newRow("pdf") << "a.pdf" << "PDF" << false;
-        QTest::newRow("PDF") << "a.PDF" << "PDF" << false;
-        QTest::newRow("svg") << "a.svg" << "SVG" << false;
-        QTest::newRow("Svg") << "a.Svg" << "SVG" << false;
-        QTest::newRow("wav") << "a.wav" << "WAV" << false;
-        QTest::newRow("WAV") << "a.WAV" << "WAV" << false;
-        QTest::newRow("txt") << "a.txt" << "Braille" << false;
-        QTest::newRow("BRF") << "a.BRF" << "BRF" << false;
-        QTest::newRow("none") << "-" << "PNG" << true;
-        QTest::newRow("svgz") << "a.svgz" << "" << false;
-        QTest::newRow("eps") << "a.eps" << "" << false;
-        QTest::newRow("PNG") << "a.PNG" << "PNG" << true;
-        QTest::newRow("two extensions, png last") << "a.jpg.png" << "PNG" << true;
-        QTest::newRow("/dev/stdout") << "/dev/stdout" << "PNG" << true;
-        QTest::newRow("no extension") << "picture" << "PNG" << true;
-        QTest::newRow("dot in a folder only") << "a.d/picture" << "PNG" << true;
-        QTest::newRow("jpg") << "a.jpg" << "" << false;
-        QTest::newRow("two extensions, jpg last") << "a.png.jpg" << "" << false;
+        QTest::newRow("png") << "a.png"
+                             << "PNG" << true;
+        QTest::newRow("pdf") << "a.pdf"
+                             << "PDF" << false;
+        QTest::newRow("PDF") << "a.PDF"
+                             << "PDF" << false;
+        QTest::newRow("svg") << "a.svg"
+                             << "SVG" << false;
+        QTest::newRow("Svg") << "a.Svg"
+                             << "SVG" << false;
+        QTest::newRow("wav") << "a.wav"
+                             << "WAV" << false;
+        QTest::newRow("WAV") << "a.WAV"
+                             << "WAV" << false;
+        QTest::newRow("txt") << "a.txt"
+                             << "Braille" << false;
+        QTest::newRow("BRF") << "a.BRF"
+                             << "BRF" << false;
+        QTest::newRow("none") << "-"
+                              << "PNG" << true;
+        QTest::newRow("svgz") << "a.svgz"
+                              << "" << false;
+        QTest::newRow("eps") << "a.eps"
+                             << "" << false;
+        QTest::newRow("PNG") << "a.PNG"
+                             << "PNG" << true;
+        QTest::newRow("two extensions, png last") << "a.jpg.png"
+                                                  << "PNG" << true;
+        QTest::newRow("/dev/stdout") << "/dev/stdout"
+                                     << "PNG" << true;
+        QTest::newRow("no extension") << "picture"
+                                      << "PNG" << true;
+        QTest::newRow("dot in a folder only") << "a.d/picture"
+                                              << "PNG" << true;
+        QTest::newRow("jpg") << "a.jpg"
+                             << "" << false;
+        QTest::newRow("two extensions, jpg last") << "a.png.jpg"
+                                                  << "" << false;
     }
     void formatTable()
     {
@@ -181,7 +200,8 @@ private slots:
         const curves::Curve& curve = CurveOfButton(15);
         const QString pdf = Saved(curve, "pdf");
         const QString info = QString::fromUtf8(Tool("pdfinfo", {pdf}).value_or(QByteArray()));
-        QVERIFY2(info.contains(QRegularExpression("Title: +" + QRegularExpression::escape(qtlayer::Title(curve)) + "\n")),
+        QVERIFY2(info.contains(
+                     QRegularExpression("Title: +" + QRegularExpression::escape(qtlayer::Title(curve)) + "\n")),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +1\n"))), qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("Page size:       525 x 525 pts")), qPrintable(info));
@@ -245,9 +265,12 @@ private slots:
     {
         QTest::addColumn<QString>("extension");
         QTest::addColumn<QString>("language");
-        QTest::newRow("SVG") << "svg" << "";
-        QTest::newRow("PNG") << "png" << "en";
-        QTest::newRow("PDF") << "pdf" << "";
+        QTest::newRow("SVG") << "svg"
+                             << "";
+        QTest::newRow("PNG") << "png"
+                             << "en";
+        QTest::newRow("PDF") << "pdf"
+                             << "";
     }
     void metadata()
     {
@@ -265,18 +288,19 @@ private slots:
         QStringList read;
         if (extension == QLatin1String("svg")) {
             for (const char* element : {"title", "desc"})
-                read << QString::fromUtf8(Tool("xmllint", {"--xpath",
-                                                           QStringLiteral("string(/*[local-name()='svg']/*[local-name()='%1'])")
-                                                               .arg(QLatin1String(element)),
-                                                           file})
-                                              .value_or("unreadable"))
+                read << QString::fromUtf8(
+                            Tool("xmllint", {"--xpath",
+                                             QStringLiteral("string(/*[local-name()='svg']/*[local-name()='%1'])")
+                                                 .arg(QLatin1String(element)),
+                                             file})
+                                .value_or("unreadable"))
                             .trimmed(); // xmllint ends it with a newline
         } else if (extension == QLatin1String("png")) {
             // Each iTXt chunk, its CRC checked: keyword, language, text.
             read = QString::fromUtf8(Tool("python3", {QStringLiteral(PNG_TEXT), file}).value_or("unreadable"))
                        .split(u'\n', Qt::SkipEmptyParts);
-            QCOMPARE(read, QStringList({"Title\t" + language + '\t' + title,
-                                        "Description\t" + language + '\t' + description}));
+            QCOMPARE(read, QStringList(
+                               {"Title\t" + language + '\t' + title, "Description\t" + language + '\t' + description}));
             return;
         } else {
             const QString info = QString::fromUtf8(Tool("pdfinfo", {file}).value_or("unreadable"));
@@ -434,7 +458,8 @@ private slots:
         int differing = 0;
         for (int y = 0; y < read.height(); ++y)
             for (int x = 0; x < read.width(); ++x)
-                differing += (read.pixel(x, y) & 0xFFFFFF) != (raster.IsBlack(x, y) ? curves::kBlackRgb : curves::kCreamRgb);
+                differing += (read.pixel(x, y) & 0xFFFFFF)
+                             != (raster.IsBlack(x, y) ? curves::kBlackRgb : curves::kCreamRgb);
         QCOMPARE(differing, 0);
     }
 };

@@ -38,7 +38,8 @@ const Texts kEnglish{
 const Texts kFrench{
     "Courbe polaire 9 : r = 6 / sin(mθ), où m vaut 6 jusqu’à 2π, puis croît de 2 à chaque point, "
     "θ de 0,0001 à 10π par pas de 0,001 (Maj+F9)",
-    "Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par le "
+    "Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par "
+    "le "
     "centre. Espace la fait entendre ; Retour la parcourt.",
     "Copier l’image",
     "Usage : sinuvel",
@@ -111,7 +112,8 @@ private slots:
         for (const char* locale : {"en_US", "fr_FR", "de_DE"}) {
             auto& localedef = made.emplace_back(std::make_unique<QProcess>());
             localedef->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            localedef->start("localedef", {"-i", locale, "-f", "UTF-8", locales_.filePath(QStringLiteral("%1.UTF-8").arg(locale))});
+            localedef->start("localedef",
+                             {"-i", locale, "-f", "UTF-8", locales_.filePath(QStringLiteral("%1.UTF-8").arg(locale))});
         }
         for (const auto& localedef : made) {
             QVERIFY2(localedef->waitForFinished(60000), "localedef (Debian package locales) did not finish");
@@ -177,9 +179,8 @@ private slots:
         // The sources and options the build gives lupdate.
         const auto lines = [](const char* path) {
             QFile list(QString::fromUtf8(path));
-            return list.open(QIODevice::ReadOnly)
-                ? QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)
-                : QStringList();
+            return list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                                  : QStringList();
         };
         const QStringList sources = lines(TRANSLATED_SOURCES);
         const QStringList options = lines(LUPDATE_OPTIONS);

@@ -69,33 +69,32 @@ private slots:
         const QRect small(1920, 0, 1280, 1024);
         QTest::newRow("1920 x 1080") << Screens{{hd, hd}} << 0 << QPoint(606, 157);
         QTest::newRow("1366 x 768") << Screens{{QRect(0, 0, 1366, 768), QRect(0, 0, 1366, 768)}} << 0 << QPoint(329, 1);
-        QTest::newRow("1280 x 720: top on screen") << Screens{{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 720)}} << 0
-                                                   << QPoint(286, 0);
+        QTest::newRow("1280 x 720: top on screen")
+            << Screens{{QRect(0, 0, 1280, 720), QRect(0, 0, 1280, 720)}} << 0 << QPoint(286, 0);
         // Qt hands over logical sizes: 2560 x 1440 at scale 1.5 is 1707 x 960,
         // whose odd margin is halved toward zero.
-        QTest::newRow("2560 x 1440 at scale 1.5") << Screens{{QRect(0, 0, 1707, 960), QRect(0, 0, 1707, 960)}} << 0
-                                                  << QPoint(499, 97);
-        QTest::newRow("800 x 600: the panel on screen") << Screens{{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}}
-                                                        << 0 << QPoint(46, 0);
-        QTest::newRow("32-pixel top panel") << Screens{{QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)}} << 0
-                                            << QPoint(329, 32);
-        QTest::newRow("40-pixel bottom taskbar, fits") << Screens{{hd, QRect(0, 0, 1920, 1040)}} << 0
-                                                       << QPoint(606, 157);
+        QTest::newRow("2560 x 1440 at scale 1.5")
+            << Screens{{QRect(0, 0, 1707, 960), QRect(0, 0, 1707, 960)}} << 0 << QPoint(499, 97);
+        QTest::newRow("800 x 600: the panel on screen")
+            << Screens{{QRect(0, 0, 800, 600), QRect(0, 0, 800, 600)}} << 0 << QPoint(46, 0);
+        QTest::newRow("32-pixel top panel")
+            << Screens{{QRect(0, 0, 1366, 768), QRect(0, 32, 1366, 736)}} << 0 << QPoint(329, 32);
+        QTest::newRow("40-pixel bottom taskbar, fits")
+            << Screens{{hd, QRect(0, 0, 1920, 1040)}} << 0 << QPoint(606, 157);
         QTest::newRow("side by side, primary first") << Screens{{hd, hd}, {right, right}} << 0 << QPoint(606, 157);
         QTest::newRow("side by side, primary second") << Screens{{hd, hd}, {right, right}} << 1 << QPoint(2526, 157);
         QTest::newRow("stacked, primary first") << Screens{{hd, hd}, {below, below}} << 0 << QPoint(606, 157);
         QTest::newRow("stacked, primary second") << Screens{{hd, hd}, {below, below}} << 1 << QPoint(606, 1237);
         QTest::newRow("different sizes, primary first") << Screens{{hd, hd}, {small, small}} << 0 << QPoint(606, 157);
-        QTest::newRow("different sizes, primary second") << Screens{{hd, hd}, {small, small}} << 1
-                                                         << QPoint(2206, 129);
+        QTest::newRow("different sizes, primary second") << Screens{{hd, hd}, {small, small}} << 1 << QPoint(2206, 129);
         // The desktop's centre falls inside the middle screen: it stays there.
         const QRect third(3840, 0, 1920, 1080);
-        QTest::newRow("three side by side, primary first") << Screens{{hd, hd}, {right, right}, {third, third}} << 0
-                                                           << QPoint(2526, 157);
-        QTest::newRow("three side by side, primary last") << Screens{{hd, hd}, {right, right}, {third, third}} << 2
-                                                          << QPoint(2526, 157);
-        QTest::newRow("secondary on the left") << Screens{{hd, hd}, {QRect(-1280, 0, 1280, 1024), QRect(-1280, 0, 1280, 1024)}}
-                                               << 0 << QPoint(606, 157);
+        QTest::newRow("three side by side, primary first")
+            << Screens{{hd, hd}, {right, right}, {third, third}} << 0 << QPoint(2526, 157);
+        QTest::newRow("three side by side, primary last")
+            << Screens{{hd, hd}, {right, right}, {third, third}} << 2 << QPoint(2526, 157);
+        QTest::newRow("secondary on the left")
+            << Screens{{hd, hd}, {QRect(-1280, 0, 1280, 1024), QRect(-1280, 0, 1280, 1024)}} << 0 << QPoint(606, 157);
     }
     void windowCorner()
     {
@@ -133,7 +132,8 @@ private slots:
     void largeFontsDoNotFit()
     {
         for (int pointSize : {14, 16, 20})
-            QVERIFY(!qtlayer::layout::Fits(qtlayer::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
+            QVERIFY(
+                !qtlayer::layout::Fits(qtlayer::layout::LayOutPanel(DejaVuSans(pointSize), kPanel.width()), kPanel));
         const qtlayer::layout::PanelLayout at16 = qtlayer::layout::LayOutPanel(DejaVuSans(16), kPanel.width());
         QVERIFY(at16.buttons[20].intersects(at16.buttons[21]));
     }
@@ -141,18 +141,17 @@ private slots:
     // With the label sizes the designer saw, the panel is the designed one.
     void panelWithDesignedLabels()
     {
-        const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(
-            {QSize(72, 15), QSize(52, 15), QSize(52, 15), QSize(41, 15)}, 704);
-        const std::array<QRect, 4> labels = {QRect(34, 32, 72, 15), QRect(34, 10, 52, 15),
-                                             QRect(322, 10, 52, 15), QRect(322, 31, 41, 15)};
+        const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel({QSize(72, 15), QSize(52, 15),
+                                                                                  QSize(52, 15), QSize(41, 15)},
+                                                                                 704);
+        const std::array<QRect, 4> labels = {QRect(34, 32, 72, 15), QRect(34, 10, 52, 15), QRect(322, 10, 52, 15),
+                                             QRect(322, 31, 41, 15)};
         QCOMPARE(placed.labels, labels);
 
         const std::array<QPoint, qtlayer::layout::kButtonCount> corners = {{
-            {114, 6}, {144, 6}, {174, 6}, {204, 6}, {234, 6}, {264, 6},
-            {114, 32}, {144, 32}, {174, 32}, {204, 32}, {234, 32}, {264, 32},
-            {390, 6}, {420, 6}, {450, 6}, {480, 6},
-            {390, 32}, {420, 32}, {450, 32}, {480, 32},
-            {510, 19}, {638, 19},
+            {114, 6},  {144, 6},  {174, 6},  {204, 6},  {234, 6},  {264, 6},  {114, 32}, {144, 32},
+            {174, 32}, {204, 32}, {234, 32}, {264, 32}, {390, 6},  {420, 6},  {450, 6},  {480, 6},
+            {390, 32}, {420, 32}, {450, 32}, {480, 32}, {510, 19}, {638, 19},
         }};
         for (int i = 0; i < qtlayer::layout::kButtonCount; ++i) {
             const QSize size = i == 21 ? QSize(56, 22) : QSize(26, 22);

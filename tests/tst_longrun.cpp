@@ -63,8 +63,8 @@ private slots:
 #if !defined(__SANITIZE_ADDRESS__)
         constexpr qint64 kHeapNoise = 64 * 1024;
         const qint64 growth = HeapInUse() - afterFirstRound;
-        qInfo("heap in use after the first round: %lld bytes; growth over %d commands: %lld bytes",
-              afterFirstRound, kCommands, growth);
+        qInfo("heap in use after the first round: %lld bytes; growth over %d commands: %lld bytes", afterFirstRound,
+              kCommands, growth);
         QVERIFY2(growth <= kHeapNoise, qPrintable(QString::number(growth)));
 #endif
     }

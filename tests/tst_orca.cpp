@@ -65,8 +65,10 @@ class TestOrca : public QObject {
     // other tone is tried.
     void Explores(const QString& first, const QString& failure, const QList<QPair<QString, QString>>& steps)
     {
-        const QStringList said = Hears({"Return"}, QRegularExpression(
-            u'^' + QRegularExpression::escape(QStringLiteral("notification ") + first + QStringLiteral(". ") + failure)));
+        const QStringList said = Hears({"Return"}, QRegularExpression(u'^'
+                                                                      + QRegularExpression::escape(
+                                                                          QStringLiteral("notification ") + first
+                                                                          + QStringLiteral(". ") + failure)));
         for (const QString& notification : said.filter(QStringLiteral("notification")))
             QVERIFY2(notification.startsWith(QStringLiteral("notification ") + first), qPrintable(said.join(u'|')));
         for (const auto& [key, text] : steps) {
@@ -83,7 +85,8 @@ private slots:
         QString error;
         QVERIFY2(orca_.Start({}, &error), qPrintable(error));
         // The folder last saved into, as the save dialog remembers it.
-        QSettings settings(orca_.Environment().value("XDG_CONFIG_HOME") + "/sinuvel/sinuvel.conf", QSettings::IniFormat);
+        QSettings settings(orca_.Environment().value("XDG_CONFIG_HOME") + "/sinuvel/sinuvel.conf",
+                           QSettings::IniFormat);
         settings.setValue("save/folder", "/proc/self/fdinfo");
         settings.sync();
         program_ = orca_.Launch(QStringLiteral(SINUVEL), {});
@@ -98,10 +101,14 @@ private slots:
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("F1") << "F1" << "notification Parametric curve 1.";
-        QTest::newRow("Right") << "Right" << "notification Parametric curve 2.";
-        QTest::newRow("Left") << "Left" << "notification Parametric curve 1.";
-        QTest::newRow("Shift+F3") << "shift+F3" << "notification Polar curve 3.";
+        QTest::newRow("F1") << "F1"
+                            << "notification Parametric curve 1.";
+        QTest::newRow("Right") << "Right"
+                               << "notification Parametric curve 2.";
+        QTest::newRow("Left") << "Left"
+                              << "notification Parametric curve 1.";
+        QTest::newRow("Shift+F3") << "shift+F3"
+                                  << "notification Polar curve 3.";
     }
     void eachDrawingIsSpoken()
     {
@@ -112,10 +119,7 @@ private slots:
     }
 
     // The window is the frame Orca reads the title bar of.
-    void titleBar()
-    {
-        Hears({"Insert+KP_Enter"}, Exactly("Sinuvel - v1.05  by Vostrand"));
-    }
+    void titleBar() { Hears({"Insert+KP_Enter"}, Exactly("Sinuvel - v1.05  by Vostrand")); }
 
     // The keypad's arrows are Orca's: in flat review they move the review,
     // up to the panel's buttons and headings, and outside it they draw
@@ -130,9 +134,10 @@ private slots:
         Hears({"KP_Right"}, QRegularExpression("."));
         Hears({"KP_Subtract"}, Exactly("Leaving flat review."));
         const QStringList after = Hears({"KP_Right", "KP_Left", "KP_Enter"},
-                                        QRegularExpression("^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
-                                                           "about the vertical line, through the centre 16 times\\. "
-                                                           "Space plays its sound; Return explores it\\."));
+                                        QRegularExpression(
+                                            "^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
+                                            "about the vertical line, through the centre 16 times\\. "
+                                            "Space plays its sound; Return explores it\\."));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
     }
@@ -147,8 +152,9 @@ private slots:
         Hears({"ctrl+s"}, QRegularExpression("^Save picture or sound dialog"), false);
         const QStringList said = Hears({"Return"}, QRegularExpression("could not be saved"), false);
         QCOMPARE(said.filter(QStringLiteral("could not be saved")).size(), 1);
-        QVERIFY2(said.filter(QStringLiteral("could not be saved")).constFirst().startsWith(
-                     "The picture could not be saved to “/proc/self/fdinfo/sinuvel-polaire-3.png”: "),
+        QVERIFY2(said.filter(QStringLiteral("could not be saved"))
+                     .constFirst()
+                     .startsWith("The picture could not be saved to “/proc/self/fdinfo/sinuvel-polaire-3.png”: "),
                  qPrintable(said.join(u'|')));
         Hears({"Return"}, Exactly("Polar curve 3 image."), false);
     }
@@ -163,14 +169,16 @@ private slots:
         Hears({"Menu", "Up"}, QRegularExpression("^Describe the curve"), false);
         const QStringList opened = Hears(
             {"Return"},
-            QRegularExpression("^Polar curve 3: a closed curve, symmetric about the vertical line, through the centre 16 "
-                               "times\\. It spans x from "),
+            QRegularExpression(
+                "^Polar curve 3: a closed curve, symmetric about the vertical line, through the centre 16 "
+                "times\\. It spans x from "),
             false);
         QVERIFY2(opened.contains(QStringLiteral("Polar curve 3 dialog.")), qPrintable(opened.join(u'|')));
         Hears({"Down"}, QRegularExpression("^Landmark 1 of \\d+: start of the curve"));
         Hears({"Escape"}, Exactly("Polar curve 3 image."), false);
-        Hears({"d"}, QRegularExpression("^notification Polar curve 3: a closed curve, symmetric about the vertical line, "
-                                        "through the centre 16 times\\. It spans x from "));
+        Hears({"d"},
+              QRegularExpression("^notification Polar curve 3: a closed curve, symmetric about the vertical line, "
+                                 "through the centre 16 times\\. It spans x from "));
     }
 
     // Polar curve 3, as the tests above leave it.

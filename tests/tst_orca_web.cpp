@@ -36,14 +36,15 @@ class TestOrcaWeb : public QObject {
     QByteArray Open(const QString& browser)
     {
         const qsizetype from = orca_.SpokenCount();
-        page_ = orca_.Launch(
-            QStringLiteral(NODE), {QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"), browser,
-                                   QStringLiteral("--site"), QStringLiteral(SITE)});
+        page_ = orca_.Launch(QStringLiteral(NODE), {QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"),
+                                                    browser, QStringLiteral("--site"), QStringLiteral(SITE)});
         QByteArray said;
-        XSession::WaitFor([&] {
-            said += page_->readAllStandardOutput();
-            return said.contains('\n') || page_->waitForFinished(0);
-        }, 120000);
+        XSession::WaitFor(
+            [&] {
+                said += page_->readAllStandardOutput();
+                return said.contains('\n') || page_->waitForFinished(0);
+            },
+            120000);
         if (!said.startsWith("ready "))
             return said + page_->readAllStandardError();
         // A browser on a busy machine takes its time to lay out its window.
@@ -137,10 +138,12 @@ private slots:
         QVERIFY2(orca_.WaitForSpoken(Saying("Focus mode is sticky"), toggled) >= 0, qPrintable(Heard(toggled)));
         page_->write("click #surface\n");
         QByteArray clicked;
-        XSession::WaitFor([&] {
-            clicked += page_->readAllStandardOutput();
-            return clicked.contains("clicked\n") || page_->waitForFinished(0);
-        }, 30000);
+        XSession::WaitFor(
+            [&] {
+                clicked += page_->readAllStandardOutput();
+                return clicked.contains("clicked\n") || page_->waitForFinished(0);
+            },
+            30000);
         QVERIFY2(clicked.contains("clicked\n"), clicked.constData());
         for (const auto& step : kSteps) {
             const qsizetype before = orca_.SpokenCount();

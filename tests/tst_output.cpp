@@ -146,7 +146,8 @@ private slots:
         plain.close();
         const QString file = dir.filePath(QStringLiteral("plain/picture.png"));
         QString error;
-        QVERIFY(!exporting::Save(exporting::kOutputFormats.front(), {render::Picture(CurveOfButton(0)), 1, {}}, file, &error));
+        QVERIFY(!exporting::Save(exporting::kOutputFormats.front(), {render::Picture(CurveOfButton(0)), 1, {}}, file,
+                                 &error));
         QVERIFY(!error.isEmpty());
         QVERIFY(!QFile::exists(file));
         QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"plain"});

@@ -25,7 +25,7 @@ constexpr int kExit = int(app::kExitButton);
 QString Family(int index)
 {
     return CurveOfButton(index).id.family == curves::Family::Cartesian ? QStringLiteral("Equations carthésiennes ")
-                                                                        : QStringLiteral("Equations polaires ");
+                                                                       : QStringLiteral("Equations polaires ");
 }
 
 // The bevel as Qt's shade panels draw it, a raised one around a lowered
@@ -176,10 +176,14 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("Label1") << "Label1" << "carthésiennes";
-        QTest::newRow("Label2") << "Label2" << "Equations";
-        QTest::newRow("Label3") << "Label3" << "Equations";
-        QTest::newRow("Label4") << "Label4" << "polaires";
+        QTest::newRow("Label1") << "Label1"
+                                << "carthésiennes";
+        QTest::newRow("Label2") << "Label2"
+                                << "Equations";
+        QTest::newRow("Label3") << "Label3"
+                                << "Equations";
+        QTest::newRow("Label4") << "Label4"
+                                << "polaires";
     }
     void labels()
     {
@@ -338,8 +342,8 @@ private slots:
         // The pressed button holds the mouse, so the release comes to it,
         // at a point over the other button.
         const QPoint release = releasedElsewhere
-            ? pressed->mapFrom(window_->Pa1, window_->Buttons()[1]->geometry().center())
-            : pressed->rect().center();
+                                   ? pressed->mapFrom(window_->Pa1, window_->Buttons()[1]->geometry().center())
+                                   : pressed->rect().center();
         QTest::mousePress(pressed, mouseButton, {}, pressed->rect().center());
         QTest::mouseRelease(pressed, mouseButton, {}, release);
         QCOMPARE(Picture(), ExpectedPolar(2));

@@ -94,7 +94,8 @@ class TestPictureActions : public WindowTest {
 
     // Saves into `file`, runs `between`, then asks again and cancels: what
     // each save proposed.
-    QStringList ProposedAfterSaving(const QString& file, const std::function<void()>& between = [] {})
+    QStringList ProposedAfterSaving(
+        const QString& file, const std::function<void()>& between = [] {})
     {
         QStringList proposed;
         QString answer = file;
@@ -109,10 +110,7 @@ class TestPictureActions : public WindowTest {
     }
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
-    }
+    void initTestCase() { qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit()); }
 
     void copyPutsThePictureOnTheClipboard()
     {
@@ -174,25 +172,36 @@ private slots:
         QTest::addColumn<QString>("savedAs"); // empty for nothing written
         QTest::addColumn<int>("limit");       // bytes a file may have, -1 for no limit
         QTest::addColumn<QString>("reason");  // the report, FILE for the file's name
-        QTest::newRow("written") << "polaire.png" << "polaire.png" << -1 << "";
-        QTest::newRow("no extension gets .png") << "polaire" << "polaire.png" << -1 << "";
-        QTest::newRow("a final dot gets png") << "y." << "y.png" << -1 << "";
-        QTest::newRow("upper-case extension") << "polaire.PNG" << "polaire.PNG" << -1 << "";
-        QTest::newRow("replaces an old file") << "old.png" << "old.png" << -1 << "";
-        QTest::newRow("PDF") << "polaire.pdf" << "polaire.pdf" << -1 << "";
-        QTest::newRow("SVG") << "polaire.svg" << "polaire.svg" << -1 << "";
-        QTest::newRow("WAV, the sound") << "polaire.wav" << "polaire.wav" << -1 << "";
+        QTest::newRow("written") << "polaire.png"
+                                 << "polaire.png" << -1 << "";
+        QTest::newRow("no extension gets .png") << "polaire"
+                                                << "polaire.png" << -1 << "";
+        QTest::newRow("a final dot gets png") << "y."
+                                              << "y.png" << -1 << "";
+        QTest::newRow("upper-case extension") << "polaire.PNG"
+                                              << "polaire.PNG" << -1 << "";
+        QTest::newRow("replaces an old file") << "old.png"
+                                              << "old.png" << -1 << "";
+        QTest::newRow("PDF") << "polaire.pdf"
+                             << "polaire.pdf" << -1 << "";
+        QTest::newRow("SVG") << "polaire.svg"
+                             << "polaire.svg" << -1 << "";
+        QTest::newRow("WAV, the sound") << "polaire.wav"
+                                        << "polaire.wav" << -1 << "";
         QTest::newRow("unknown extension")
-            << "polaire.jpg" << "" << -1
+            << "polaire.jpg"
+            << "" << -1
             << "The picture could not be saved to “FILE”: its extension .jpg names none of the formats known "
                "(.png, .pdf, .svg, .wav, .txt, .brf)";
         QTest::newRow("fails under a regular file")
-            << "regular/polaire.png" << "" << -1 << "The picture could not be saved to “FILE”: Not a directory";
-        QTest::newRow("cut off at 4 KB") << "old.png" << "" << 4096
-                                         << "The picture could not be saved to “FILE”: File too large";
-        QTest::newRow("the sound fails") << "regular/polaire.wav" << "" << -1
-                                         << "The sound could not be saved to “FILE”: Not a directory";
-        QTest::newRow("cancelled") << "" << "" << -1 << "";
+            << "regular/polaire.png"
+            << "" << -1 << "The picture could not be saved to “FILE”: Not a directory";
+        QTest::newRow("cut off at 4 KB") << "old.png"
+                                         << "" << 4096 << "The picture could not be saved to “FILE”: File too large";
+        QTest::newRow("the sound fails") << "regular/polaire.wav"
+                                         << "" << -1 << "The sound could not be saved to “FILE”: Not a directory";
+        QTest::newRow("cancelled") << ""
+                                   << "" << -1 << "";
     }
     void save()
     {
@@ -223,7 +232,8 @@ private slots:
             QVERIFY(Contents(dir.filePath(savedAs)).contains("<svg"));
             left << savedAs;
         } else if (savedAs.endsWith(QLatin1String(".wav"))) {
-            const std::string wav = curves::WavFile(curves::SoundOf(curves::SweepPixels(*curves::FindByName("polaire-2"))));
+            const std::string wav = curves::WavFile(
+                curves::SoundOf(curves::SweepPixels(*curves::FindByName("polaire-2"))));
             QCOMPARE(Contents(dir.filePath(savedAs)), QByteArray(wav.data(), qsizetype(wav.size())));
             left << savedAs;
         } else if (!savedAs.isEmpty()) {
@@ -247,8 +257,8 @@ private slots:
     {
         ForgetSettings();
         QTemporaryDir dir;
-        const QStringList proposed =
-            ProposedAfterSaving(dir.filePath("chosen.png"), [this] { window_->RunCommand(kPolarNine); });
+        const QStringList proposed = ProposedAfterSaving(dir.filePath("chosen.png"),
+                                                         [this] { window_->RunCommand(kPolarNine); });
         QCOMPARE(proposed.value(1), dir.filePath("sinuvel-polaire-9.png"));
         QSettings(QStringLiteral("sinuvel"), QStringLiteral("sinuvel")).sync();
         QVERIFY2(Contents(config_.filePath("sinuvel/sinuvel.conf")).contains(dir.path().toUtf8()),
@@ -287,8 +297,9 @@ private slots:
     void settingsFileOfGarbage_data()
     {
         QTest::addColumn<QByteArray>("contents");
-        QTest::newRow("garbage") << QByteArray("\x01\xff[save]\nfolder=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Nope\\0\\x1\\x2)\n"
-                                               "[@Variant(\\xff)]\n=@ByteArray(\n@Variant(garbage\n");
+        QTest::newRow("garbage") << QByteArray(
+            "\x01\xff[save]\nfolder=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x5Nope\\0\\x1\\x2)\n"
+            "[@Variant(\\xff)]\n=@ByteArray(\n@Variant(garbage\n");
         QTest::newRow("a NUL in the folder") << QByteArray("[save]\nfolder=/tmp\\0/x\n");
         QTest::newRow("a relative folder") << QByteArray("[save]\nfolder=.\n");
     }
@@ -382,8 +393,8 @@ private slots:
         QVERIFY2(text.contains(qtlayer::Text(CurveOfButton(15)).simplified()), qPrintable(text));
 
         // Drawn at 96 dpi, the cream square is the picture.
-        QVERIFY(Poppler("pdftocairo", {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf,
-                                       dir.filePath("page")}));
+        QVERIFY(Poppler("pdftocairo",
+                        {"-png", "-r", "96", "-antialias", "none", "-singlefile", pdf, dir.filePath("page")}));
         QImage drawn = QImage(dir.filePath("page.png")).convertToFormat(QImage::Format_RGB32);
         drawn.setColorSpace(QColorSpace());
         QRect square;

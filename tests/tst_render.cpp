@@ -201,7 +201,6 @@ private slots:
         QCOMPARE(canvas.Picture(), partial);
     }
 
-
     // The page draws the panel's face and the bevels' greys in its CSS, a
     // bevel raised outside and lowered inside: the program's own colours.
     void pageColours()
@@ -212,7 +211,9 @@ private slots:
         // #rgb as #rrggbb, so that either spelling compares.
         static const QRegularExpression shortHex(QStringLiteral("#([0-9a-f])([0-9a-f])([0-9a-f])\\b"));
         css.replace(shortHex, QStringLiteral("#\\1\\1\\2\\2\\3\\3"));
-        const auto hex = [](curves::Colour c) { return QStringLiteral("#%1").arg(curves::Rgb(c), 6, 16, QLatin1Char('0')); };
+        const auto hex = [](curves::Colour c) {
+            return QStringLiteral("#%1").arg(curves::Rgb(c), 6, 16, QLatin1Char('0'));
+        };
         const QString light = hex(curves::kBevelLight), shadow = hex(curves::kBevelShadow);
         QVERIFY2(css.contains(QStringLiteral("background: %1;").arg(hex(curves::kPanelFace))), "the panel's face");
         QVERIFY2(css.contains(QStringLiteral("border-color: %1 %2 %2 %1;").arg(light, shadow)), "a raised bevel");

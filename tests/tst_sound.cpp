@@ -20,7 +20,7 @@ constexpr double kFull = 32767.0;
 
 // What the rule makes of one frame, but for the noise's own values.
 struct Frame {
-    double left;  // the tone, of full scale
+    double left; // the tone, of full scale
     double right;
     double noise; // the noise's gain: 0 none, 1 all of its 0.05
     double fade;
@@ -202,8 +202,8 @@ private slots:
         QCOMPARE(Le(wav, 22, 2), 2u);     // channels
         QCOMPARE(Le(wav, 24, 4), 48000u); // frames a second
         QCOMPARE(Le(wav, 28, 4), 192000u);
-        QCOMPARE(Le(wav, 32, 2), 4u);     // bytes a frame
-        QCOMPARE(Le(wav, 34, 2), 16u);    // bits a sample
+        QCOMPARE(Le(wav, 32, 2), 4u);  // bytes a frame
+        QCOMPARE(Le(wav, 34, 2), 16u); // bits a sample
         QCOMPARE(wav.substr(36, 4), std::string("data"));
         QCOMPARE(Le(wav, 40, 4), std::uint32_t(4 * kFrames));
         QCOMPARE(wav.substr(44, 6), std::string("\x01\x00\xfe\xff\xff\x7f", 6));

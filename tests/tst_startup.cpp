@@ -17,7 +17,8 @@ namespace {
 const QString kNoPlugin = QStringLiteral(
     "This application failed to start because no Qt platform plugin could be initialized. Reinstalling the "
     "application may fix this problem.\n\nAvailable platform plugins are: wayland-egl, minimal, xcb, eglfs.\n");
-const QString kXcbFailed = QStringLiteral("Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
+const QString kXcbFailed = QStringLiteral(
+    "Could not load the Qt platform plugin \"xcb\" in \"\" even though it was found.");
 
 } // namespace
 
@@ -51,15 +52,15 @@ private slots:
         QTest::addColumn<QByteArray>("dropped");
         QTest::newRow("all good") << QByteArray("1.5;2") << QByteArray("1.5;2") << QByteArray();
         QTest::newRow("named") << QByteArray("HDMI-1=2;DP-1=0") << QByteArray("HDMI-1=2") << QByteArray("DP-1=0");
-        QTest::newRow("zero, negative, text") << QByteArray("0;-1;abc;1.25") << QByteArray("1.25")
-                                              << QByteArray("0;-1;abc");
+        QTest::newRow("zero, negative, text")
+            << QByteArray("0;-1;abc;1.25") << QByteArray("1.25") << QByteArray("0;-1;abc");
         QTest::newRow("infinity") << QByteArray("inf") << QByteArray() << QByteArray("inf");
         // The monitors there are: no window invisible, none larger than a
         // screen could show at 8×.
         QTest::newRow("the range's ends") << QByteArray("0.1;8") << QByteArray("0.1;8") << QByteArray();
         QTest::newRow("just outside") << QByteArray("0.09;8.01") << QByteArray() << QByteArray("0.09;8.01");
-        QTest::newRow("huge and tiny") << QByteArray("100;1e308;0.0001;1e-300;2")
-                                       << QByteArray("2") << QByteArray("100;1e308;0.0001;1e-300");
+        QTest::newRow("huge and tiny") << QByteArray("100;1e308;0.0001;1e-300;2") << QByteArray("2")
+                                       << QByteArray("100;1e308;0.0001;1e-300");
         QTest::newRow("not a number") << QByteArray("nan") << QByteArray() << QByteArray("nan");
     }
     void scaleFactors()
@@ -105,16 +106,16 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("wayland");
         QTest::addColumn<QString>("says");
-        QTest::newRow("Wayland asked for, stale") << QByteArray("wayland") << QByteArray(":0") << QByteArray("w-1")
-                                                  << "none answers at WAYLAND_DISPLAY=w-1";
-        QTest::newRow("Wayland asked for, unset") << QByteArray("wayland") << QByteArray(":0") << QByteArray()
-                                                  << "WAYLAND_DISPLAY is not set";
+        QTest::newRow("Wayland asked for, stale")
+            << QByteArray("wayland") << QByteArray(":0") << QByteArray("w-1") << "none answers at WAYLAND_DISPLAY=w-1";
+        QTest::newRow("Wayland asked for, unset")
+            << QByteArray("wayland") << QByteArray(":0") << QByteArray() << "WAYLAND_DISPLAY is not set";
         QTest::newRow("X asked for") << QByteArray("xcb") << QByteArray(":3") << QByteArray("w-1")
                                      << "none answers at DISPLAY=:3";
-        QTest::newRow("Qt's choice, both set") << QByteArray() << QByteArray(":3") << QByteArray("w-1")
-                                               << "none answers at DISPLAY=:3";
-        QTest::newRow("Qt's choice, Wayland only") << QByteArray() << QByteArray() << QByteArray("w-1")
-                                                   << "none answers at WAYLAND_DISPLAY=w-1";
+        QTest::newRow("Qt's choice, both set")
+            << QByteArray() << QByteArray(":3") << QByteArray("w-1") << "none answers at DISPLAY=:3";
+        QTest::newRow("Qt's choice, Wayland only")
+            << QByteArray() << QByteArray() << QByteArray("w-1") << "none answers at WAYLAND_DISPLAY=w-1";
         QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray()
                                      << "neither DISPLAY nor WAYLAND_DISPLAY is set";
     }
@@ -155,8 +156,8 @@ private slots:
             << QStringList{"Could not find the Qt platform plugin \"foo\" in \"\"", kXcbFailed} << kNoPlugin
             << QByteArray() << 0 << "a graphical display is needed, and none answers at DISPLAY=:7";
         QTest::newRow("a plugin's own reason")
-            << QByteArray("eglfs") << QByteArray() << QStringList{} << "Could not find DRM device!" << QByteArray()
-            << 0 << "the platform plugin eglfs cannot start: Could not find DRM device!";
+            << QByteArray("eglfs") << QByteArray() << QStringList{} << "Could not find DRM device!" << QByteArray() << 0
+            << "the platform plugin eglfs cannot start: Could not find DRM device!";
         QTest::newRow("X refuses the authorization")
             << QByteArray() << QByteArray(":0") << xcbFailed << kNoPlugin
             << QByteArray("Authorization required, but no authorization protocol specified\n\n") << 0
@@ -169,12 +170,10 @@ private slots:
         QTest::newRow("out of descriptors")
             << QByteArray() << QByteArray(":0") << QStringList{"Could not find the Qt platform plugin \"xcb\" in \"\""}
             << kNoPlugin << QByteArray() << EMFILE << "the window cannot start: Too many open files";
-        QTest::newRow("no X server")
-            << QByteArray() << QByteArray(":9") << xcbFailed << kNoPlugin << QByteArray() << 0
-            << "a graphical display is needed, and none answers at DISPLAY=:9";
-        QTest::newRow("no display named")
-            << QByteArray("xcb") << QByteArray() << xcbFailed << kNoPlugin << QByteArray() << 0
-            << "a graphical display is needed, and DISPLAY is not set";
+        QTest::newRow("no X server") << QByteArray() << QByteArray(":9") << xcbFailed << kNoPlugin << QByteArray() << 0
+                                     << "a graphical display is needed, and none answers at DISPLAY=:9";
+        QTest::newRow("no display named") << QByteArray("xcb") << QByteArray() << xcbFailed << kNoPlugin << QByteArray()
+                                          << 0 << "a graphical display is needed, and DISPLAY is not set";
     }
     void startFailure()
     {

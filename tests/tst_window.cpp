@@ -27,8 +27,8 @@ private slots:
         QCOMPARE(window_->windowTitle(), QStringLiteral(" Sinuvel - v1.05  by Vostrand"));
         const Qt::WindowFlags flags = window_->windowFlags();
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-        for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
-                                    Qt::WindowCloseButtonHint})
+        for (Qt::WindowType hint :
+             {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint, Qt::WindowCloseButtonHint})
             QVERIFY(flags & hint);
     }
 
@@ -38,9 +38,12 @@ private slots:
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QRect>("inside");
-        QTest::newRow("Pa0") << "Pa0" << "WdMain" << QRect(0, 0, 708, 766) << QRect(2, 2, 704, 762);
-        QTest::newRow("Pa2") << "Pa2" << "Pa0" << QRect(2, 60, 704, 704) << QRect(2, 2, 700, 700);
-        QTest::newRow("Img1") << "Img1" << "Pa2" << QRect(2, 2, 700, 700) << QRect(0, 0, 700, 700);
+        QTest::newRow("Pa0") << "Pa0"
+                             << "WdMain" << QRect(0, 0, 708, 766) << QRect(2, 2, 704, 762);
+        QTest::newRow("Pa2") << "Pa2"
+                             << "Pa0" << QRect(2, 60, 704, 704) << QRect(2, 2, 700, 700);
+        QTest::newRow("Img1") << "Img1"
+                              << "Pa2" << QRect(2, 2, 700, 700) << QRect(0, 0, 700, 700);
     }
     void controls()
     {
@@ -84,10 +87,7 @@ private slots:
         QVERIFY2(std::memcmp(shown.constBits(), decoded.constBits(), decoded.sizeInBytes()) == 0, "pixels differ");
     }
 
-    void startsWithPolarTwo()
-    {
-        QCOMPARE(Picture(), ExpectedPolar(2));
-    }
+    void startsWithPolarTwo() { QCOMPARE(Picture(), ExpectedPolar(2)); }
 
     void boundsFollowTheImageControl()
     {
@@ -209,8 +209,10 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QByteArray>("cancel");
-        QTest::newRow("French") << "fr_FR.UTF-8" << "fr" << QByteArray("Annuler");
-        QTest::newRow("C") << "C" << "C" << QByteArray("Cancel");
+        QTest::newRow("French") << "fr_FR.UTF-8"
+                                << "fr" << QByteArray("Annuler");
+        QTest::newRow("C") << "C"
+                           << "C" << QByteArray("Cancel");
     }
     void qtTranslations()
     {

@@ -48,7 +48,7 @@ int main(int argc, char* argv[])
         }
         header += "\n};\n\n";
         table += QByteArray("    {") + QByteArray::number(image.width()) + ", " + QByteArray::number(image.height())
-            + ", QImage::Format(" + QByteArray::number(int(image.format())) + "), " + name + "},\n";
+                 + ", QImage::Format(" + QByteArray::number(int(image.format())) + "), " + name + "},\n";
     }
     header += table + "};\n\n} // namespace window_icon\n";
 

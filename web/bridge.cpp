@@ -73,23 +73,44 @@ curves::Key KeyAt(int i, int k)
 const char* BrowserKey(curves::Key::Code code)
 {
     using Key = curves::Key;
-    static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4", "F5", "F6",
+    static constexpr const char* kFunctionKeys[] = {"F1", "F2", "F3", "F4",  "F5",  "F6",
                                                     "F7", "F8", "F9", "F10", "F11", "F12"};
     switch (code) {
-    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5: case Key::F6:
-    case Key::F7: case Key::F8: case Key::F9: case Key::F10: case Key::F11: case Key::F12:
+    case Key::F1:
+    case Key::F2:
+    case Key::F3:
+    case Key::F4:
+    case Key::F5:
+    case Key::F6:
+    case Key::F7:
+    case Key::F8:
+    case Key::F9:
+    case Key::F10:
+    case Key::F11:
+    case Key::F12:
         return kFunctionKeys[code - Key::F1];
-    case Key::Right: return "ArrowRight";
-    case Key::Left: return "ArrowLeft";
-    case Key::Space: return " ";
-    case Key::Escape: return "Escape";
-    case Key::Insert: return "Insert";
-    case Key::F16: return "F16";
-    case Key::C: return "c";
-    case Key::D: return "d";
-    case Key::P: return "p";
-    case Key::Q: return "q";
-    case Key::S: return "s";
+    case Key::Right:
+        return "ArrowRight";
+    case Key::Left:
+        return "ArrowLeft";
+    case Key::Space:
+        return " ";
+    case Key::Escape:
+        return "Escape";
+    case Key::Insert:
+        return "Insert";
+    case Key::F16:
+        return "F16";
+    case Key::C:
+        return "c";
+    case Key::D:
+        return "d";
+    case Key::P:
+        return "p";
+    case Key::Q:
+        return "q";
+    case Key::S:
+        return "s";
     }
     return "";
 }
@@ -165,37 +186,97 @@ const char* Kept(std::string text)
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE int sinuvel_curve_count() { return int(curves::kCurveCount); }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_name(int i) { return At(i).name; }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_equation(int i) { return At(i).equation; }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_title_format(int i) { return curves::TitleFormat(At(i)); }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_text_format() { return curves::kTextFormat; }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_parameter(int i) { return curves::ParameterName(At(i)); }
-EMSCRIPTEN_KEEPALIVE double sinuvel_first(int i) { return curves::FirstValue(At(i)); }
-EMSCRIPTEN_KEEPALIVE double sinuvel_step(int i) { return curves::StepOf(At(i)); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_last_in_pi(int i) { return int(curves::LastInPi(At(i))); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_polar(int i) { return At(i).id.family == curves::Family::Polar; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i) { return At(i).id.number; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_curve_count()
+{
+    return int(curves::kCurveCount);
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_name(int i)
+{
+    return At(i).name;
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_equation(int i)
+{
+    return At(i).equation;
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_title_format(int i)
+{
+    return curves::TitleFormat(At(i));
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_text_format()
+{
+    return curves::kTextFormat;
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_parameter(int i)
+{
+    return curves::ParameterName(At(i));
+}
+EMSCRIPTEN_KEEPALIVE double sinuvel_first(int i)
+{
+    return curves::FirstValue(At(i));
+}
+EMSCRIPTEN_KEEPALIVE double sinuvel_step(int i)
+{
+    return curves::StepOf(At(i));
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_last_in_pi(int i)
+{
+    return int(curves::LastInPi(At(i)));
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_polar(int i)
+{
+    return At(i).id.family == curves::Family::Polar;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_number(int i)
+{
+    return At(i).id.number;
+}
 // The command table: each command's name ("polaire-2", "next", "copy"…),
 // its keys (the first the one a person is told) as a browser's
 // KeyboardEvent.key names them, with Shift and Ctrl, and the panel index of
 // the curve it draws, or -1.
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_count() { return int(curves::kCommandCount); }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i) { return curves::NameOf(Command(i)); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_count()
+{
+    return int(curves::kCommandCount);
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_name(int i)
+{
+    return curves::NameOf(Command(i));
+}
 // Its title in English, translated under "commands"; a curve's is its own,
 // nullptr here.
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i) { return Command(i).title; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_key_count(int i) { return int(curves::KeysOf(Command(i)).size()); }
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i, int k) { return BrowserKey(KeyAt(i, k).code); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k) { return KeyAt(i, k).shift; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i, int k) { return KeyAt(i, k).control; }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_title(int i)
+{
+    return Command(i).title;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_key_count(int i)
+{
+    return int(curves::KeysOf(Command(i)).size());
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_command_key(int i, int k)
+{
+    return BrowserKey(KeyAt(i, k).code);
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k)
+{
+    return KeyAt(i, k).shift;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i, int k)
+{
+    return KeyAt(i, k).control;
+}
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_curve(int i)
 {
     const curves::Curve* curve = Command(i).curve;
     return curve ? int(curves::IndexOf(*curve)) : -1;
 }
-EMSCRIPTEN_KEEPALIVE int sinuvel_surface_width() { return curves::kSurfaceWidth; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_surface_height() { return curves::kSurfaceHeight; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_surface_width()
+{
+    return curves::kSurfaceWidth;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_surface_height()
+{
+    return curves::kSurfaceHeight;
+}
 
 // Draws curve i on the surface; its fault's message, or nullptr.
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_draw(int i)
@@ -267,8 +348,14 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_sound(int i)
     return Viewed(kept, view, Planar(curves::SoundOf(curves::SweepPixels(At(i)))));
 }
 
-EMSCRIPTEN_KEEPALIVE int sinuvel_sound_rate() { return curves::kSoundRate; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_sound_channels() { return curves::kSoundChannels; }
+EMSCRIPTEN_KEEPALIVE int sinuvel_sound_rate()
+{
+    return curves::kSoundRate;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_sound_channels()
+{
+    return curves::kSoundChannels;
+}
 
 // Every pixel curve i's sweep plots, x then y, as int32; those before a
 // fault, where the sweep faults.
@@ -291,10 +378,11 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_panel(int cartesianBottomWidth, int car
 {
     static std::vector<curves::panel::Rect> kept;
     static View view;
-    const curves::panel::Places places = curves::panel::Place(
-        {{cartesianBottomWidth, cartesianBottomHeight}, {cartesianTopWidth, cartesianTopHeight},
-         {polarTopWidth, polarTopHeight}, {polarBottomWidth, polarBottomHeight}},
-        panelWidth);
+    const curves::panel::Places places = curves::panel::Place({{cartesianBottomWidth, cartesianBottomHeight},
+                                                               {cartesianTopWidth, cartesianTopHeight},
+                                                               {polarTopWidth, polarTopHeight},
+                                                               {polarBottomWidth, polarBottomHeight}},
+                                                              panelWidth);
     std::vector<curves::panel::Rect> rects(places.headings.begin(), places.headings.end());
     rects.insert(rects.end(), places.buttons.begin(), places.buttons.end());
     rects.push_back(places.exit);
@@ -334,8 +422,8 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_landmark_rows(int i, const char* decima
         const curves::CurveSample& s = explorer.Samples()[landmark.index];
         const int decimals = curves::ValueDecimals(curve);
         rows += curves::Integer(std::int64_t(landmark.index) + 1, style) + '\t' + names + '\t'
-              + curves::Decimal(s.parameter, curves::ParameterDecimals(curve), style) + '\t'
-              + curves::Decimal(s.x, decimals, style) + '\t' + curves::Decimal(s.y, decimals, style) + '\n';
+                + curves::Decimal(s.parameter, curves::ParameterDecimals(curve), style) + '\t'
+                + curves::Decimal(s.x, decimals, style) + '\t' + curves::Decimal(s.y, decimals, style) + '\n';
     }
     return Viewed(kept, view, std::move(rows));
 }
@@ -374,10 +462,22 @@ EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_move(int move)
 }
 
 // What is said of the cursor's point where it stands.
-EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_said() { return Kept(Explored()->Said(ExploreWords())); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_explore_index() { return int(Explored()->Index()); }
-EMSCRIPTEN_KEEPALIVE int sinuvel_explore_column() { return Explored()->Current().pixel.x; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_explore_row() { return Explored()->Current().pixel.y; }
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_explore_said()
+{
+    return Kept(Explored()->Said(ExploreWords()));
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_index()
+{
+    return int(Explored()->Index());
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_column()
+{
+    return Explored()->Current().pixel.x;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_row()
+{
+    return Explored()->Current().pixel.y;
+}
 
 // The cursor's sample as a tone, as sinuvel_sound's samples.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_tone()
@@ -395,13 +495,25 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_sound()
     static View view;
     return Viewed(kept, view, Planar(Explored()->SoundFromCursor()));
 }
-EMSCRIPTEN_KEEPALIVE int sinuvel_explore_sound_frame() { return int(Explored()->SoundFrame()); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_explore_sound_frame()
+{
+    return int(Explored()->SoundFrame());
+}
 
 // The ring round the cursor's pixel: its radius and width in surface
 // pixels, its colour as 0xRRGGBB.
-EMSCRIPTEN_KEEPALIVE int sinuvel_ring_radius() { return curves::kRingRadius; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_ring_width() { return curves::kRingWidth; }
-EMSCRIPTEN_KEEPALIVE int sinuvel_ring_rgb() { return int(curves::Rgb(curves::kRing)); }
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_radius()
+{
+    return curves::kRingRadius;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_width()
+{
+    return curves::kRingWidth;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_ring_rgb()
+{
+    return int(curves::Rgb(curves::kRing));
+}
 
 // Moves the cursor to the sample sounding at that frame of the whole sound
 // and returns what is said of it.

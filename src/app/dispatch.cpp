@@ -20,15 +20,16 @@ void EndProgram()
     if (QThread::currentThread()->loopLevel() > 0)
         QCoreApplication::exit(0);
     else
-        QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 } // namespace
 
 void ShowErrorDialog(const QString& message)
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sinuvel"), message,
-                    QMessageBox::Ok | QMessageBox::Cancel, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Sinuvel"), message, QMessageBox::Ok | QMessageBox::Cancel,
+                    QApplication::activeWindow());
     box.setDefaultButton(QMessageBox::Ok);
     if (box.exec() == QMessageBox::Cancel)
         EndProgram();

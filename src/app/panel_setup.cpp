@@ -2,8 +2,8 @@
 
 #include "accessibility.h"
 #include "colours.h"
-#include "contrast.h"
 #include "command_texts.h"
+#include "contrast.h"
 #include "key_sequence.h"
 #include "panel_layout.h"
 
@@ -48,7 +48,8 @@ QString WithKey(const QString& text, const QKeySequence& key)
 void MakeReadable(const std::array<QLabel*, 4>& labels, QRgb panel)
 {
     for (QLabel* label : labels) {
-        if (qtlayer::contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel) < qtlayer::contrast::kReadable) {
+        if (qtlayer::contrast::Ratio(label->palette().color(QPalette::WindowText).rgb(), panel)
+            < qtlayer::contrast::kReadable) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, Qt::black);
             label->setPalette(palette);
@@ -103,7 +104,8 @@ void SetUpPanel(Ui::TWdMain& form, const PanelButtons& buttons)
     form.Pa1->setPalette(face);
     const std::array<QLabel*, 4> labels = {form.Label1, form.Label2, form.Label3, form.Label4};
     MakeReadable(labels, form.Pa1->palette().color(QPalette::Window).rgb());
-    const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()), form.Pa1->width());
+    const qtlayer::layout::PanelLayout placed = qtlayer::layout::LayOutPanel(FitHeadings(labels, form.Pa1->size()),
+                                                                             form.Pa1->width());
     for (std::size_t i = 0; i < labels.size(); ++i)
         labels[i]->setGeometry(placed.labels[i]);
 

@@ -34,7 +34,8 @@ PictureActions::PictureActions(QWidget* window, PlotImage* surface, ShownCurve s
         {Kind::Print, &PictureActions::Print},
     }};
     for (const auto& [kind, run] : commands) {
-        QAction* action = app::AddCommandAction(window_, curves::CommandOf(kind), [this, run = run] { (this->*run)(); });
+        QAction* action = app::AddCommandAction(window_, curves::CommandOf(kind),
+                                                [this, run = run] { (this->*run)(); });
         surface_->addAction(action);
     }
     surface_->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -127,8 +128,9 @@ QString PictureActions::ProposedFile(const curves::Curve& curve)
         folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    return QDir(folder).filePath(QStringLiteral("sinuvel-%1.%2")
-                                     .arg(QLatin1String(curve.name), QLatin1String(exporting::kOutputFormats.front().extension)));
+    return QDir(folder).filePath(
+        QStringLiteral("sinuvel-%1.%2")
+            .arg(QLatin1String(curve.name), QLatin1String(exporting::kOutputFormats.front().extension)));
 }
 
 } // namespace app

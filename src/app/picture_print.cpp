@@ -47,7 +47,7 @@ void PrintPicture(QWidget* parent, const QImage& picture, const curves::Curve& c
     if (printed)
         return;
     const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                              : QDir::toNativeSeparators(printer.outputFileName());
+                                                             : QDir::toNativeSeparators(printer.outputFileName());
     QMessageBox::warning(parent, QStringLiteral("Sinuvel"),
                          QCoreApplication::translate("Print", "The picture could not be printed on “%1”.").arg(where));
 }

@@ -5,8 +5,8 @@
 #include "command_actions.h"
 #include "description_dialog.h"
 #include "dispatch.h"
-#include "explorer.h"
 #include "drawing.h"
+#include "explorer.h"
 #include "panel_setup.h"
 #include "picture_actions.h"
 #include "placement.h"
@@ -53,8 +53,7 @@ QPoint WindowCornerOn(const QScreen* screen)
 
 } // namespace
 
-TWdMain::TWdMain(QWidget* parent)
-    : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
+TWdMain::TWdMain(QWidget* parent) : QWidget(parent), shown_(*curves::Find({curves::Family::Polar, 2}))
 {
     app::accessibility::Install(staticMetaObject);
     setupUi(this);
@@ -114,7 +113,8 @@ void TWdMain::SetUpActions()
     for (const curves::Command& command : curves::kCommands) {
         switch (command.kind) {
         case Kind::Curve:
-            app::AddCommandAction(this, command, [this, entry = int(curves::IndexOf(*command.curve))] { RunCommand(entry); });
+            app::AddCommandAction(this, command,
+                                  [this, entry = int(curves::IndexOf(*command.curve))] { RunCommand(entry); });
             break;
         case Kind::NextCurve:
             app::AddCommandAction(this, command, [step] { step(+1); });
@@ -213,25 +213,91 @@ void TWdMain::PanelClick(std::size_t entry)
         PlotPolar(id.number);
 }
 
-void TWdMain::SpeedButton1Click() { PanelClick(0); }
-void TWdMain::SpeedButton2Click() { PanelClick(1); }
-void TWdMain::SpeedButton3Click() { PanelClick(2); }
-void TWdMain::SpeedButton4Click() { PanelClick(3); }
-void TWdMain::SpeedButton5Click() { PanelClick(4); }
-void TWdMain::SpeedButton6Click() { PanelClick(5); }
-void TWdMain::SpeedButton7Click() { PanelClick(6); }
-void TWdMain::SpeedButton8Click() { PanelClick(7); }
-void TWdMain::SpeedButton9Click() { PanelClick(8); }
-void TWdMain::SpeedButton10Click() { PanelClick(9); }
-void TWdMain::SpeedButton11Click() { PanelClick(10); }
-void TWdMain::SpeedButton12Click() { PanelClick(11); }
-void TWdMain::SpeedButton13Click() { PanelClick(12); }
-void TWdMain::SpeedButton14Click() { PanelClick(13); }
-void TWdMain::SpeedButton15Click() { PanelClick(14); }
-void TWdMain::SpeedButton16Click() { PanelClick(15); }
-void TWdMain::SpeedButton17Click() { PanelClick(16); }
-void TWdMain::SpeedButton18Click() { PanelClick(17); }
-void TWdMain::SpeedButton19Click() { PanelClick(18); }
-void TWdMain::SpeedButton20Click() { PanelClick(19); }
-void TWdMain::SpeedButton21Click() { PanelClick(20); }
-void TWdMain::SpeedButton22Click() { PanelClick(app::kExitButton); }
+void TWdMain::SpeedButton1Click()
+{
+    PanelClick(0);
+}
+void TWdMain::SpeedButton2Click()
+{
+    PanelClick(1);
+}
+void TWdMain::SpeedButton3Click()
+{
+    PanelClick(2);
+}
+void TWdMain::SpeedButton4Click()
+{
+    PanelClick(3);
+}
+void TWdMain::SpeedButton5Click()
+{
+    PanelClick(4);
+}
+void TWdMain::SpeedButton6Click()
+{
+    PanelClick(5);
+}
+void TWdMain::SpeedButton7Click()
+{
+    PanelClick(6);
+}
+void TWdMain::SpeedButton8Click()
+{
+    PanelClick(7);
+}
+void TWdMain::SpeedButton9Click()
+{
+    PanelClick(8);
+}
+void TWdMain::SpeedButton10Click()
+{
+    PanelClick(9);
+}
+void TWdMain::SpeedButton11Click()
+{
+    PanelClick(10);
+}
+void TWdMain::SpeedButton12Click()
+{
+    PanelClick(11);
+}
+void TWdMain::SpeedButton13Click()
+{
+    PanelClick(12);
+}
+void TWdMain::SpeedButton14Click()
+{
+    PanelClick(13);
+}
+void TWdMain::SpeedButton15Click()
+{
+    PanelClick(14);
+}
+void TWdMain::SpeedButton16Click()
+{
+    PanelClick(15);
+}
+void TWdMain::SpeedButton17Click()
+{
+    PanelClick(16);
+}
+void TWdMain::SpeedButton18Click()
+{
+    PanelClick(17);
+}
+void TWdMain::SpeedButton19Click()
+{
+    PanelClick(18);
+}
+void TWdMain::SpeedButton20Click()
+{
+    PanelClick(19);
+}
+void TWdMain::SpeedButton21Click()
+{
+    PanelClick(20);
+}
+void TWdMain::SpeedButton22Click()
+{
+    PanelClick(app::kExitButton);
+}

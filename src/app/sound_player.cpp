@@ -71,15 +71,16 @@ const Pulse& LoadedPulse()
             return p;
         }
         if (!Find(l, "pa_threaded_mainloop_new", &p.loopNew) || !Find(l, "pa_threaded_mainloop_get_api", &p.loopApi)
-            || !Find(l, "pa_threaded_mainloop_start", &p.loopStart) || !Find(l, "pa_threaded_mainloop_stop", &p.loopStop)
-            || !Find(l, "pa_threaded_mainloop_lock", &p.lock) || !Find(l, "pa_threaded_mainloop_unlock", &p.unlock)
-            || !Find(l, "pa_threaded_mainloop_free", &p.loopFree) || !Find(l, "pa_mainloop_api_once", &p.once)
-            || !Find(l, "pa_context_new", &p.contextNew) || !Find(l, "pa_context_set_state_callback", &p.contextWatch)
-            || !Find(l, "pa_context_connect", &p.connect) || !Find(l, "pa_context_get_state", &p.contextState)
-            || !Find(l, "pa_context_errno", &p.error) || !Find(l, "pa_context_disconnect", &p.disconnect)
-            || !Find(l, "pa_context_unref", &p.contextUnref) || !Find(l, "pa_context_rttime_new", &p.timerNew)
-            || !Find(l, "pa_context_rttime_restart", &p.timerRestart) || !Find(l, "pa_rtclock_now", &p.now)
-            || !Find(l, "pa_stream_new", &p.streamNew) || !Find(l, "pa_stream_set_state_callback", &p.streamWatch)
+            || !Find(l, "pa_threaded_mainloop_start", &p.loopStart)
+            || !Find(l, "pa_threaded_mainloop_stop", &p.loopStop) || !Find(l, "pa_threaded_mainloop_lock", &p.lock)
+            || !Find(l, "pa_threaded_mainloop_unlock", &p.unlock) || !Find(l, "pa_threaded_mainloop_free", &p.loopFree)
+            || !Find(l, "pa_mainloop_api_once", &p.once) || !Find(l, "pa_context_new", &p.contextNew)
+            || !Find(l, "pa_context_set_state_callback", &p.contextWatch) || !Find(l, "pa_context_connect", &p.connect)
+            || !Find(l, "pa_context_get_state", &p.contextState) || !Find(l, "pa_context_errno", &p.error)
+            || !Find(l, "pa_context_disconnect", &p.disconnect) || !Find(l, "pa_context_unref", &p.contextUnref)
+            || !Find(l, "pa_context_rttime_new", &p.timerNew) || !Find(l, "pa_context_rttime_restart", &p.timerRestart)
+            || !Find(l, "pa_rtclock_now", &p.now) || !Find(l, "pa_stream_new", &p.streamNew)
+            || !Find(l, "pa_stream_set_state_callback", &p.streamWatch)
             || !Find(l, "pa_stream_set_write_callback", &p.streamAsks)
             || !Find(l, "pa_stream_connect_playback", &p.play) || !Find(l, "pa_stream_get_state", &p.streamState)
             || !Find(l, "pa_stream_write", &p.write) || !Find(l, "pa_stream_drain", &p.drain)
@@ -234,7 +235,8 @@ private:
         const std::size_t now = std::min(bytes, total - p.written_);
         if (now > 0) {
             if (p.pulse_.write(stream, reinterpret_cast<const char*>(p.samples_.data()) + p.written_, now, nullptr, 0,
-                               PA_SEEK_RELATIVE) < 0) {
+                               PA_SEEK_RELATIVE)
+                < 0) {
                 p.Finish(End::Stopped, p.pulse_.error(p.context_));
                 return;
             }
@@ -334,9 +336,10 @@ private:
 
     void Report(End end, int error)
     {
-        QMetaObject::invokeMethod(player_, [player = player_, generation = generation_, end, error] {
-            player->Ended(generation, int(end), error);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            player_,
+            [player = player_, generation = generation_, end, error] { player->Ended(generation, int(end), error); },
+            Qt::QueuedConnection);
     }
 
     const Pulse& pulse_;
@@ -358,9 +361,7 @@ private:
     bool ended_ = false;
 };
 
-SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent)
-{
-}
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
 
 SoundPlayer::~SoundPlayer()
 {
@@ -383,13 +384,17 @@ void SoundPlayer::Start(std::function<std::vector<std::int16_t>()> make)
     lastPlayed_ = 0;
     const Pulse& pulse = LoadedPulse();
     if (!pulse.missing.isEmpty()) {
-        QMetaObject::invokeMethod(this, [this, why = pulse.missing] {
-            emit failed(tr("the PulseAudio client library cannot be loaded (%1)").arg(why));
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, why = pulse.missing] {
+                emit failed(tr("the PulseAudio client library cannot be loaded (%1)").arg(why));
+            },
+            Qt::QueuedConnection);
         return;
     }
     // The stream's name, as the desktop's sound settings list it.
-    playback_ = std::make_unique<Playback>(pulse, this, ++generation_, tr("The curve's sound").toUtf8(), std::move(make));
+    playback_ = std::make_unique<Playback>(pulse, this, ++generation_, tr("The curve's sound").toUtf8(),
+                                           std::move(make));
 }
 
 void SoundPlayer::Stop()

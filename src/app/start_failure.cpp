@@ -63,7 +63,8 @@ QString StartFailureMessage(const StartAttempt& attempt)
         QStringList quoted;
         for (const QString& name : missing)
             quoted << QStringLiteral("\"%1\"").arg(name);
-        return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "there is no platform plugin %1; the ones there are: %2")))
+        return Prefixed(
+                   StartupText(QT_TRANSLATE_NOOP("Startup", "there is no platform plugin %1; the ones there are: %2")))
             .arg(quoted.join(QLatin1String(", ")), AvailablePlugins(attempt.fatal).join(QLatin1String(", ")));
     }
 
@@ -88,7 +89,8 @@ QString StartFailureMessage(const StartAttempt& attempt)
         return noDisplay;
     if (x) {
         if (const QString reason = LastLine(attempt.standardError); !reason.isEmpty())
-            return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the display DISPLAY=%1 refused the connection: %2")))
+            return Prefixed(
+                       StartupText(QT_TRANSLATE_NOOP("Startup", "the display DISPLAY=%1 refused the connection: %2")))
                 .arg(QString::fromLocal8Bit(attempt.display), reason);
     }
     return noDisplay;

@@ -76,7 +76,8 @@ void PrepareEnvironment()
         const QByteArray factor = qgetenv("QT_SCALE_FACTOR");
         if (!IsScaleFactor(factor)) {
             qunsetenv("QT_SCALE_FACTOR");
-            Warn(StartupText(QT_TRANSLATE_NOOP("Startup", "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8"))
+            Warn(StartupText(QT_TRANSLATE_NOOP("Startup",
+                                               "QT_SCALE_FACTOR=%1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(factor)));
         }
     }
@@ -88,8 +89,9 @@ void PrepareEnvironment()
                 qunsetenv("QT_SCREEN_SCALE_FACTORS");
             else
                 qputenv("QT_SCREEN_SCALE_FACTORS", kept);
-            Warn(StartupText(QT_TRANSLATE_NOOP("Startup",
-                                      "QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8"))
+            Warn(StartupText(
+                     QT_TRANSLATE_NOOP("Startup",
+                                       "QT_SCREEN_SCALE_FACTORS: %1 ignored: a scale factor is a number from 0.1 to 8"))
                      .arg(QString::fromLocal8Bit(dropped.join(';'))));
         }
     }
@@ -168,7 +170,7 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         return;
     }
     StartAttempt attempt{qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"), qgetenv("WAYLAND_DISPLAY"), {}, text,
-                         held_error::Written(), DescriptorError()};
+                         held_error::Written(),      DescriptorError()};
     for (const HeldMessage& message : held)
         attempt.messages << message.text;
     EndWith(StartFailureMessage(attempt));
@@ -185,8 +187,9 @@ std::unique_ptr<QApplication> CreateApplication(int& argc, char** argv)
     // A platform without a screen (linuxfb without a framebuffer) gives a
     // window nowhere to be, and Qt's widgets do not expect that.
     if (!QGuiApplication::primaryScreen())
-        EndWith(Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
-                             .arg(QGuiApplication::platformName())));
+        EndWith(
+            Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "the platform %1 offers no screen to show the window on"))
+                         .arg(QGuiApplication::platformName())));
     held_error::End(true);
     for (const QString& warning : warnings)
         qtlayer::SayLine(Prefixed(warning));

@@ -27,10 +27,11 @@ QString NoDisplayMessage(const QByteArray& platform, const QByteArray& display, 
     const QByteArray& value = wayland ? waylandDisplay : display;
     if (!platform.isEmpty() || !value.isEmpty()) {
         if (value.isEmpty())
-            return Prefixed(StartupText(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and %1 is not set")))
+            return Prefixed(
+                       StartupText(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and %1 is not set")))
                 .arg(QLatin1String(variable));
-        return Prefixed(
-                   StartupText(QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and none answers at %1=%2")))
+        return Prefixed(StartupText(
+                            QT_TRANSLATE_NOOP("Startup", "a graphical display is needed, and none answers at %1=%2")))
             .arg(QLatin1String(variable), QString::fromLocal8Bit(value));
     }
     return Prefixed(StartupText(

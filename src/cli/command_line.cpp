@@ -3,10 +3,10 @@
 #include "command_texts.h"
 #include "curve_description.h"
 #include "curve_texts.h"
-#include "key_sequence.h"
 #include "escape.h"
 #include "explore.h"
 #include "formats.h"
+#include "key_sequence.h"
 #include "language.h"
 #include "output.h"
 #include "render.h"
@@ -14,8 +14,8 @@
 #include "version.h"
 
 #include <QCommandLineParser>
-#include <QKeySequence>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QStringList>
 
 #include <algorithm>
@@ -104,8 +104,8 @@ public:
         const QCommandLineOption formatOption(QStringLiteral("format"), QString(), QStringLiteral("FORMAT"));
         const QCommandLineOption describeOption(QStringLiteral("describe"), QString(), QStringLiteral("CURVE"));
         const QCommandLineOption landmarks(QStringLiteral("landmarks"), QString(), QStringLiteral("CURVE"));
-        const QList<QCommandLineOption> options{help, version, list, renderOption, output, scale, formatOption,
-                                                describeOption, landmarks};
+        const QList<QCommandLineOption> options{help,  version,      list,           renderOption, output,
+                                                scale, formatOption, describeOption, landmarks};
         // Those that take no value.
         const QList<QCommandLineOption> flags{help, version, list};
         // Those that make a command of their own and take no other option.
@@ -119,8 +119,8 @@ public:
         // not: a file would be written under another name than the one given.
         for (int i = 1; i < argc; ++i)
             if (const QByteArray argument(argv[i]); !argument.isValidUtf8())
-                return Fail(kBadUsage, tr("%1 is not valid UTF-8, as every argument must be")
-                                           .arg(Quoted(ShownBytes(argument))));
+                return Fail(kBadUsage,
+                            tr("%1 is not valid UTF-8, as every argument must be").arg(Quoted(ShownBytes(argument))));
 
         const QStringList arguments = QCoreApplication::arguments();
         if (!parser.parse(arguments)) {
@@ -193,10 +193,7 @@ private:
         return kDone;
     }
 
-    static QString Quoted(const QString& text)
-    {
-        return tr("'%1'").arg(text);
-    }
+    static QString Quoted(const QString& text) { return tr("'%1'").arg(text); }
 
     static QString Help()
     {
@@ -209,13 +206,12 @@ private:
         const QString usage = tr("Usage:");
         const QString indent(usage.size(), u' ');
         return usage + QLatin1String(" sinuvel\n") + indent
-               + QStringLiteral(" sinuvel --help | --version | --list | --landmarks %1\n").arg(curve)
-               + indent + QStringLiteral(" sinuvel --describe %1\n").arg(curve)
-               + indent + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
-                              .arg(curve, file, tr("FORMAT"))
+               + QStringLiteral(" sinuvel --help | --version | --list | --landmarks %1\n").arg(curve) + indent
+               + QStringLiteral(" sinuvel --describe %1\n").arg(curve) + indent
+               + QStringLiteral(" sinuvel --render %1 --output %2 [--scale N] [--format %3]\n")
+                     .arg(curve, file, tr("FORMAT"))
                + tr("Draws parametric and polar curves. Without an option, opens the window.") + QLatin1String("\n\n")
-               + tr("Options:") + QLatin1Char('\n')
-               + line(QStringLiteral("-h, --help"), tr("show this help"))
+               + tr("Options:") + QLatin1Char('\n') + line(QStringLiteral("-h, --help"), tr("show this help"))
                + line(QStringLiteral("-v, --version"), tr("show the version"))
                + line(QStringLiteral("--list"), tr("list the curves: name, key and equation"))
                + line(QStringLiteral("--describe ") + curve,
@@ -247,7 +243,8 @@ private:
                 continue;
             lines += QStringLiteral("%1  %2  %3\n")
                          .arg(QString::fromLatin1(curves::NameOf(command)), -16)
-                         .arg(QKeySequence(qtlayer::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText), -9)
+                         .arg(QKeySequence(qtlayer::KeyOf(curves::KeyOf(command))).toString(QKeySequence::PortableText),
+                              -9)
                          .arg(qtlayer::Text(command));
         }
         return Print(lines);
@@ -287,10 +284,15 @@ private:
                 if (landmark.Is(curves::Mark(m)))
                     keywords << QLatin1String(curves::kMarkKeywords[m]);
             const curves::CurveSample& s = samples[landmark.index];
-            lines += QStringList{QString::number(landmark.index), keywords.join(u','), Shortest(s.parameter),
-                                 Shortest(s.x), Shortest(s.y), QString::number(s.pixel.x), QString::number(s.pixel.y)}
+            lines += QStringList{QString::number(landmark.index),
+                                 keywords.join(u','),
+                                 Shortest(s.parameter),
+                                 Shortest(s.x),
+                                 Shortest(s.y),
+                                 QString::number(s.pixel.x),
+                                 QString::number(s.pixel.y)}
                          .join(u'\t')
-                   + u'\n';
+                     + u'\n';
         }
         return Print(lines);
     }
@@ -311,8 +313,8 @@ private:
             const QString named = parser.value(formatOption);
             const exporting::OutputFormat* chosen = exporting::FormatNamed(named);
             if (!chosen)
-                return Fail(kBadUsage, tr("format %1: one of %2 is expected")
-                                           .arg(Quoted(named), exporting::KnownNames()));
+                return Fail(kBadUsage,
+                            tr("format %1: one of %2 is expected").arg(Quoted(named), exporting::KnownNames()));
             if (!exporting::ExtensionOf(file).isEmpty() && format != chosen)
                 return Fail(kBadUsage, tr("%1 is not the name of %2; --format is for a name without an extension")
                                            .arg(Quoted(file), QCoreApplication::translate("Export", chosen->aFile)));

@@ -25,8 +25,8 @@ constexpr Curve Cartesian(int n, const char* name, Key key, const char* equation
     return {{Family::Cartesian, n}, scale, kTwoPi, point, nullptr, name, key, equation};
 }
 
-constexpr Curve Polar(int n, const char* name, Key key, const char* equation, std::int32_t scale,
-                      double thetaMax, double (*radius)(double, std::int32_t&))
+constexpr Curve Polar(int n, const char* name, Key key, const char* equation, std::int32_t scale, double thetaMax,
+                      double (*radius)(double, std::int32_t&))
 {
     return {{Family::Polar, n}, scale, thetaMax, nullptr, radius, name, key, equation};
 }

@@ -120,14 +120,19 @@ void SweepCartesian(const Curve& curve, const SurfaceGeometry& g, Plot plot)
     const double yCenter = g.YCenter;
     if constexpr (kTakesCurveSample<Plot>) {
         CartesianPoint kept{};
-        Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
-            kept = curve.point(t);
-            return CartesianOnSurface(kept, scale, xCenter, yCenter);
-        }, [&](const Sample& s) { plot(CurveSample{s.parameter, kept.X, kept.Y, 0.0, s.point, s.pixel}); });
+        Sweep<check>(
+            0.0, kCartesianStep, curve.last,
+            [&](double t) {
+                kept = curve.point(t);
+                return CartesianOnSurface(kept, scale, xCenter, yCenter);
+            },
+            [&](const Sample& s) {
+                plot(CurveSample{s.parameter, kept.X, kept.Y, 0.0, s.point, s.pixel});
+            });
     } else {
-        Sweep<check>(0.0, kCartesianStep, curve.last, [&](double t) {
-            return CartesianOnSurface(curve.point(t), scale, xCenter, yCenter);
-        }, plot);
+        Sweep<check>(
+            0.0, kCartesianStep, curve.last,
+            [&](double t) { return CartesianOnSurface(curve.point(t), scale, xCenter, yCenter); }, plot);
     }
 }
 
@@ -141,17 +146,21 @@ std::int32_t SweepPolar(const Curve& curve, const SurfaceGeometry& g, Plot plot)
     std::int32_t k = kPolarInitialK;
     if constexpr (kTakesCurveSample<Plot>) {
         double r = 0;
-        Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
-            r = curve.radius(theta, k);
-            return PolarOnSurface(theta, scale * r, xCenter, yCenter);
-        }, [&](const Sample& s) {
-            const double theta = s.parameter;
-            plot(CurveSample{theta, r * std::cos(theta), r * std::sin(theta), r, s.point, s.pixel});
-        });
+        Sweep<check>(
+            kPolarStart, kPolarStep, curve.last,
+            [&](double theta) {
+                r = curve.radius(theta, k);
+                return PolarOnSurface(theta, scale * r, xCenter, yCenter);
+            },
+            [&](const Sample& s) {
+                const double theta = s.parameter;
+                plot(CurveSample{theta, r * std::cos(theta), r * std::sin(theta), r, s.point, s.pixel});
+            });
     } else {
-        Sweep<check>(kPolarStart, kPolarStep, curve.last, [&](double theta) {
-            return PolarOnSurface(theta, scale * curve.radius(theta, k), xCenter, yCenter);
-        }, plot);
+        Sweep<check>(
+            kPolarStart, kPolarStep, curve.last,
+            [&](double theta) { return PolarOnSurface(theta, scale * curve.radius(theta, k), xCenter, yCenter); },
+            plot);
     }
     return k;
 }

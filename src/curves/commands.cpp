@@ -79,8 +79,8 @@ constexpr std::array<Command, kCommandCount> Table(std::index_sequence<curve...>
 
 } // namespace
 
-constinit const std::array<Command, kCommandCount> kCommands =
-    Table(std::make_index_sequence<kCurveCount>{}, std::make_index_sequence<kActionCount>{});
+constinit const std::array<Command, kCommandCount> kCommands = Table(std::make_index_sequence<kCurveCount>{},
+                                                                     std::make_index_sequence<kActionCount>{});
 
 const Command& CommandOf(Kind kind)
 {

@@ -15,10 +15,10 @@ namespace curves {
 struct Command {
     enum class Kind { Curve, NextCurve, PreviousCurve, Copy, Save, Print, PlaySound, StopSound, Describe, Quit };
     Kind kind;
-    const Curve* curve;         // the curve it draws, for Kind::Curve
-    const char* name;           // for scripts and the page: "next", "copy"…; a curve's is its own
-    std::span<const Key> keys;  // every key it answers to, the one its tooltip shows first
-    const char* title;          // in English, translated under "commands"; a curve's is its own
+    const Curve* curve;        // the curve it draws, for Kind::Curve
+    const char* name;          // for scripts and the page: "next", "copy"…; a curve's is its own
+    std::span<const Key> keys; // every key it answers to, the one its tooltip shows first
+    const char* title;         // in English, translated under "commands"; a curve's is its own
 };
 
 // Whether `kind` is one of Kind's: -Wswitch names a kind added to Kind

@@ -168,9 +168,7 @@ Description Describe(const Curve& curve, const std::vector<CurveSample>& samples
         highest = {std::max(highest.x, s.pixel.x), std::max(highest.y, s.pixel.y)};
     }
     // Whole per cent, rounded to nearest, halves up.
-    const auto percent = [](std::size_t part, std::size_t whole) {
-        return int((200 * part + whole) / (2 * whole));
-    };
+    const auto percent = [](std::size_t part, std::size_t whole) { return int((200 * part + whole) / (2 * whole)); };
     if (seen) {
         d.widthShare = percent(std::size_t(highest.x - lowest.x + 1), std::size_t(kSurfaceWidth));
         d.heightShare = percent(std::size_t(highest.y - lowest.y + 1), std::size_t(kSurfaceHeight));
@@ -215,7 +213,8 @@ std::string SymmetryText(const Symmetry& symmetry, const Words& words)
         holding.push_back(words.translate(texts::kHorizontal));
     // Both mirrors make a half turn, and so do n/2 turns of 1/n for an even
     // n: said again, it would only lengthen the sentence.
-    const bool halfTurnSaid = (symmetry.vertical && symmetry.horizontal) || (symmetry.turn != 0 && symmetry.turn % 2 == 0);
+    const bool halfTurnSaid = (symmetry.vertical && symmetry.horizontal)
+                              || (symmetry.turn != 0 && symmetry.turn % 2 == 0);
     if (symmetry.halfTurn && !halfTurnSaid)
         holding.push_back(words.translate(texts::kHalfTurn));
     if (symmetry.turn != 0)
@@ -257,7 +256,5 @@ std::string LongSentence(const std::string& title, const Description& d, const W
     add(Fill(words.translate(texts::kEnds), {value(d.start.x), value(d.start.y), value(d.end.x), value(d.end.y)}));
     return text;
 }
-
-
 
 } // namespace curves

@@ -22,11 +22,15 @@ const char* const kList = SINUVEL_TRANSLATE_NOOP("explore", "%1, %2");
 const char* const kOffPicture = SINUVEL_TRANSLATE_NOOP("explore", "off the picture");
 const char* const kNoMoreLandmarks = SINUVEL_TRANSLATE_NOOP("explore", "no more landmarks");
 //: Enter: the sample's number, the samples, the point, the pixel's column and row.
-const char* const kInFullOn = SINUVEL_TRANSLATE_NOOP("explore", "Point %1 of %2. %3; on the picture at column %4, row %5.");
-const char* const kInFullOff = SINUVEL_TRANSLATE_NOOP("explore", "Point %1 of %2. %3; off the picture, at column %4, row %5.");
+const char* const kInFullOn = SINUVEL_TRANSLATE_NOOP("explore",
+                                                     "Point %1 of %2. %3; on the picture at column %4, row %5.");
+const char* const kInFullOff = SINUVEL_TRANSLATE_NOOP("explore",
+                                                      "Point %1 of %2. %3; off the picture, at column %4, row %5.");
 //: Enter on a landmark: as without one, then the landmark's names.
-const char* const kInFullOnNamed = SINUVEL_TRANSLATE_NOOP("explore", "Point %1 of %2. %3; on the picture at column %4, row %5; %6.");
-const char* const kInFullOffNamed = SINUVEL_TRANSLATE_NOOP("explore", "Point %1 of %2. %3; off the picture, at column %4, row %5; %6.");
+const char* const kInFullOnNamed = SINUVEL_TRANSLATE_NOOP(
+    "explore", "Point %1 of %2. %3; on the picture at column %4, row %5; %6.");
+const char* const kInFullOffNamed = SINUVEL_TRANSLATE_NOOP(
+    "explore", "Point %1 of %2. %3; off the picture, at column %4, row %5; %6.");
 //: Page Down or Up: the landmark's number, the landmarks, its names, the point.
 const char* const kLandmark = SINUVEL_TRANSLATE_NOOP("explore", "Landmark %1 of %2: %3. %4");
 
@@ -102,8 +106,7 @@ std::string Fill(const std::string& format, const std::vector<std::string>& args
     return out;
 }
 
-Explorer::Explorer(const Curve& curve)
-    : curve_(&curve), samples_(SamplesOf(curve)), landmarks_(LandmarksOf(samples_))
+Explorer::Explorer(const Curve& curve) : curve_(&curve), samples_(SamplesOf(curve)), landmarks_(LandmarksOf(samples_))
 {
 }
 
@@ -111,7 +114,7 @@ bool Explorer::OnPicture() const
 {
     const Pixel p = Current().pixel;
     return static_cast<std::uint32_t>(p.x) < std::uint32_t(kSurfaceWidth)
-        && static_cast<std::uint32_t>(p.y) < std::uint32_t(kSurfaceHeight);
+           && static_cast<std::uint32_t>(p.y) < std::uint32_t(kSurfaceHeight);
 }
 
 std::string Explorer::Apply(Move move, const Words& words)
@@ -120,17 +123,30 @@ std::string Explorer::Apply(Move move, const Words& words)
         return {};
     const std::int64_t n = std::int64_t(samples_.size());
     switch (move) {
-    case Move::Forward: return Step(CeilDiv(n, 100), words);
-    case Move::Back: return Step(-CeilDiv(n, 100), words);
-    case Move::ForwardMore: return Step(CeilDiv(n, 10), words);
-    case Move::BackMore: return Step(-CeilDiv(n, 10), words);
-    case Move::ForwardOne: return Step(1, words);
-    case Move::BackOne: return Step(-1, words);
-    case Move::First: index_ = 0; return Said(words);
-    case Move::Last: index_ = samples_.size() - 1; return Said(words);
-    case Move::NextLandmark: return ToLandmark(true, words);
-    case Move::PreviousLandmark: return ToLandmark(false, words);
-    case Move::Repeat: return SaidInFull(words);
+    case Move::Forward:
+        return Step(CeilDiv(n, 100), words);
+    case Move::Back:
+        return Step(-CeilDiv(n, 100), words);
+    case Move::ForwardMore:
+        return Step(CeilDiv(n, 10), words);
+    case Move::BackMore:
+        return Step(-CeilDiv(n, 10), words);
+    case Move::ForwardOne:
+        return Step(1, words);
+    case Move::BackOne:
+        return Step(-1, words);
+    case Move::First:
+        index_ = 0;
+        return Said(words);
+    case Move::Last:
+        index_ = samples_.size() - 1;
+        return Said(words);
+    case Move::NextLandmark:
+        return ToLandmark(true, words);
+    case Move::PreviousLandmark:
+        return ToLandmark(false, words);
+    case Move::Repeat:
+        return SaidInFull(words);
     }
     return {};
 }
@@ -248,7 +264,7 @@ std::string Explorer::SaidAsLandmark(std::size_t landmark, const Words& words) c
         point = Fill(words.translate(kList), {point, words.translate(kOffPicture)});
     const NumberStyle& style = words.numbers;
     return Fill(words.translate(kLandmark), {Integer(std::int64_t(landmark) + 1, style),
-                                            Integer(std::int64_t(landmarks_.size()), style), Names(words), point});
+                                             Integer(std::int64_t(landmarks_.size()), style), Names(words), point});
 }
 
 } // namespace curves

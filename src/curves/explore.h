@@ -41,12 +41,17 @@ struct Words {
 
 // The keys' moves, each as the listener asks it.
 enum class Move {
-    Forward, Back,         // ⌈N/100⌉ samples
-    ForwardMore, BackMore, // ⌈N/10⌉
-    ForwardOne, BackOne,   // one
-    First, Last,
-    NextLandmark, PreviousLandmark,
-    Repeat,                // where the cursor stands, in full
+    Forward,
+    Back, // ⌈N/100⌉ samples
+    ForwardMore,
+    BackMore, // ⌈N/10⌉
+    ForwardOne,
+    BackOne, // one
+    First,
+    Last,
+    NextLandmark,
+    PreviousLandmark,
+    Repeat, // where the cursor stands, in full
 };
 
 // A curve being explored: its samples, its landmarks (found once, here) and

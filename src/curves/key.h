@@ -10,8 +10,29 @@ struct Key {
     // F1 is 1, so a function key's code is its number up to F12. F16 is
     // the Copy key of Sun keyboards.
     enum Code : std::uint8_t {
-        F1 = 1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-        Right, Left, Space, Escape, Insert, F16, C, D, P, Q, S,
+        F1 = 1,
+        F2,
+        F3,
+        F4,
+        F5,
+        F6,
+        F7,
+        F8,
+        F9,
+        F10,
+        F11,
+        F12,
+        Right,
+        Left,
+        Space,
+        Escape,
+        Insert,
+        F16,
+        C,
+        D,
+        P,
+        Q,
+        S,
     };
     Code code;
     bool shift = false;

@@ -9,8 +9,7 @@
 namespace curves {
 
 const std::array<const char*, kMarkCount> kMarkKeywords = {
-    "start", "end", "highest", "lowest", "leftmost", "rightmost",
-    "leaves", "returns", "centre", "top", "bottom", "tip",
+    "start", "end", "highest", "lowest", "leftmost", "rightmost", "leaves", "returns", "centre", "top", "bottom", "tip",
 };
 
 const std::array<const char*, kMarkCount> kMarkNames = {
@@ -116,7 +115,7 @@ std::vector<Landmark> LandmarksOf(const std::vector<CurveSample>& samples, std::
     const auto on = [&](std::size_t i) {
         const Pixel p = samples[i].pixel;
         return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
-            && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
+               && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
     };
     const SurfaceGeometry g = BoundsFor(width, height);
     const Pixel centre{g.XCenter, g.YCenter};
@@ -168,7 +167,7 @@ std::vector<Landmark> LandmarksOf(const std::vector<CurveSample>& samples, std::
         stretches.back().end = i + 1;
     }
     const bool cyclic = stretches.size() == 1 && stretches[0].begin == 0 && stretches[0].end == n
-        && Within(samples[n - 1].pixel, samples[0].pixel, kClosedGap);
+                        && Within(samples[n - 1].pixel, samples[0].pixel, kClosedGap);
 
     std::vector<double> heights, depths, distances;
     for (const Stretch& stretch : stretches) {

@@ -15,7 +15,18 @@ namespace curves {
 
 // The kinds, in the order a sample's names are listed.
 enum class Mark : std::uint8_t {
-    Start, End, Highest, Lowest, Leftmost, Rightmost, Leaves, Returns, Centre, Top, Bottom, Tip
+    Start,
+    End,
+    Highest,
+    Lowest,
+    Leftmost,
+    Rightmost,
+    Leaves,
+    Returns,
+    Centre,
+    Top,
+    Bottom,
+    Tip
 };
 inline constexpr std::size_t kMarkCount = 12;
 

@@ -4,9 +4,9 @@ namespace curves::panel {
 
 namespace {
 
-constexpr int kHeadingIndent = 32;      // headings from the panel's inner left edge
-constexpr int kAfterHeading = 8;        // Cartesian buttons after their heading
-constexpr int kBetweenGroups = 32;      // polar heading after the Cartesian buttons
+constexpr int kHeadingIndent = 32; // headings from the panel's inner left edge
+constexpr int kAfterHeading = 8;   // Cartesian buttons after their heading
+constexpr int kBetweenGroups = 32; // polar heading after the Cartesian buttons
 constexpr int kAfterPolarHeading = 16;
 constexpr int kExitMargin = 8;          // exit button from the panel's inner right edge
 constexpr int kCartesianBottomTop = 32; // the headings' second lines keep their designed rows
@@ -39,7 +39,8 @@ constexpr int Right(const Rect& r)
 void Row(std::array<Rect, kCurveCount>& buttons, int first, int count, int x, int y)
 {
     for (int i = 0; i < count; ++i)
-        buttons[std::size_t(first + i)] = {x + i * (kButtonSize.width + kGap), y, kButtonSize.width, kButtonSize.height};
+        buttons[std::size_t(first + i)] = {x + i * (kButtonSize.width + kGap), y, kButtonSize.width,
+                                           kButtonSize.height};
 }
 
 } // namespace

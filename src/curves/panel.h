@@ -37,11 +37,11 @@ struct HeadingSizes {
 inline constexpr Size kButtonSize{26, 22};
 inline constexpr Size kExitButtonSize{56, 22};
 inline constexpr int kBevel = kBevelWidth; // the panel's double bevel
-inline constexpr int kGap = 4;   // between buttons, and above the first row
+inline constexpr int kGap = 4;             // between buttons, and above the first row
 
 struct Places {
-    std::array<Rect, 4> headings;           // in HeadingSizes' order
-    std::array<Rect, kCurveCount> buttons;  // in panel order
+    std::array<Rect, 4> headings;          // in HeadingSizes' order
+    std::array<Rect, kCurveCount> buttons; // in panel order
     Rect exit;
 };
 

@@ -79,14 +79,14 @@ void PutSymbol(Bits& bits, int symbol)
         bits.PutCode(0xC0 + symbol - 280, 8);
 }
 
-constexpr std::array<int, 29> kLengthBase = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27,
+constexpr std::array<int, 29> kLengthBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                              31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr std::array<int, 30> kDistanceBase = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129,
-                                               193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097,
-                                               6145, 8193, 12289, 16385, 24577};
-constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+constexpr std::array<int, 30> kDistanceBase = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                               33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                               1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
                                                 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 void PutMatch(Bits& bits, int length, int distance)
@@ -111,8 +111,8 @@ std::string Deflated(const std::vector<std::uint8_t>& data)
     const int size = int(data.size());
     std::vector<int> head(std::size_t(1) << kHashBits, -1), previous(std::size_t(size), -1);
     const auto hash = [&](int at) {
-        return ((data[std::size_t(at)] << 10) ^ (data[std::size_t(at) + 1] << 5) ^ data[std::size_t(at) + 2]) &
-               ((1 << kHashBits) - 1);
+        return ((data[std::size_t(at)] << 10) ^ (data[std::size_t(at) + 1] << 5) ^ data[std::size_t(at) + 2])
+               & ((1 << kHashBits) - 1);
     };
     const auto insert = [&](int at) {
         if (at + 2 < size) {
@@ -131,8 +131,8 @@ std::string Deflated(const std::vector<std::uint8_t>& data)
             int candidate = head[std::size_t(hash(at))];
             for (int tries = 0; candidate >= 0 && at - candidate <= kWindow && tries < kTries; ++tries) {
                 int length = 0;
-                while (length < kMaxLength && at + length < size &&
-                       data[std::size_t(candidate + length)] == data[std::size_t(at + length)])
+                while (length < kMaxLength && at + length < size
+                       && data[std::size_t(candidate + length)] == data[std::size_t(at + length)])
                     ++length;
                 if (length > best) {
                     best = length;

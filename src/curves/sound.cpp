@@ -46,10 +46,14 @@ SinCos SinCosOf(double x)
         c = 1 - r2 * kFactors[std::size_t(n - 2)] * c;
     s *= r;
     switch (static_cast<long long>(quarter) % 4) {
-    case 0: return {s, c};
-    case 1: return {c, -s};
-    case 2: return {-s, -c};
-    default: return {-c, s};
+    case 0:
+        return {s, c};
+    case 1:
+        return {c, -s};
+    case 2:
+        return {-s, -c};
+    default:
+        return {-c, s};
     }
 }
 
@@ -120,8 +124,8 @@ namespace {
 
 // `frames` frames of the pixels' sound, each pixel in turn for an equal
 // share of them.
-std::vector<std::int16_t> Synthesize(const Pixel* pixels, std::uint64_t count, std::int64_t frames,
-                                     std::int32_t width, std::int32_t height)
+std::vector<std::int16_t> Synthesize(const Pixel* pixels, std::uint64_t count, std::int64_t frames, std::int32_t width,
+                                     std::int32_t height)
 {
     std::vector<std::int16_t> samples(std::size_t(frames) * kSoundChannels, 0);
     if (count == 0 || width < 2 || height < 2)
@@ -129,7 +133,7 @@ std::vector<std::int16_t> Synthesize(const Pixel* pixels, std::uint64_t count, s
     const double xMax = width - 1, yMax = height - 1;
     const auto onSurface = [width, height](Pixel p) {
         return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
-            && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
+               && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
     };
     Noise noise;
     const bool firstOn = onSurface(pixels[0]);
@@ -201,13 +205,13 @@ std::string WavFile(const std::vector<std::int16_t>& samples)
     out += "RIFF";
     PutLe(out, 36 + data, 4);
     out += "WAVEfmt ";
-    PutLe(out, 16, 4);                                   // format chunk size
-    PutLe(out, 1, 2);                                    // PCM
+    PutLe(out, 16, 4); // format chunk size
+    PutLe(out, 1, 2);  // PCM
     PutLe(out, kSoundChannels, 2);
     PutLe(out, kSoundRate, 4);
-    PutLe(out, kSoundRate * kSoundChannels * 2, 4);      // bytes a second
-    PutLe(out, kSoundChannels * 2, 2);                   // bytes a frame
-    PutLe(out, 16, 2);                                   // bits a sample
+    PutLe(out, kSoundRate * kSoundChannels * 2, 4); // bytes a second
+    PutLe(out, kSoundChannels * 2, 2);              // bytes a frame
+    PutLe(out, 16, 2);                              // bits a sample
     out += "data";
     PutLe(out, data, 4);
     for (const std::int16_t s : samples)

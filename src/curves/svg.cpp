@@ -20,10 +20,17 @@ std::string Escaped(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -38,11 +45,12 @@ std::string SvgDocument(const Raster& raster, std::string_view title, std::strin
     const std::string width = std::to_string(raster.Width());
     const std::string height = std::to_string(raster.Height());
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height
-        + "\" viewBox=\"0 0 " + width + ' ' + height + "\" shape-rendering=\"crispEdges\">"
-        + "<title>" + Escaped(title) + "</title>"
-        + (description.empty() ? std::string() : "<desc>" + Escaped(description) + "</desc>")
-        + "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + Hex(kCreamRgb) + "\" stroke=\"none\"/>";
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+                      + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height
+                      + "\" shape-rendering=\"crispEdges\">" + "<title>" + Escaped(title) + "</title>"
+                      + (description.empty() ? std::string() : "<desc>" + Escaped(description) + "</desc>")
+                      + "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + Hex(kCreamRgb)
+                      + "\" stroke=\"none\"/>";
     const std::vector<Run> runs = BlackRuns(raster);
     if (!runs.empty()) {
         // Each run a subpath moved to from the last one's corner: a third of

@@ -13,7 +13,6 @@ namespace exporting {
 
 namespace {
 
-
 // A text string as PDF writes any text: UTF-16BE after its byte order mark,
 // in hexadecimal, so that nothing in it needs escaping.
 QByteArray PdfText(const QString& text)
@@ -37,9 +36,11 @@ bool AddSubject(QByteArray* pdf, const QString& subject)
     if (trailerAt < 0)
         return false;
     const QString trailer = QString::fromLatin1(pdf->mid(trailerAt));
-    const QRegularExpressionMatch fields = QRegularExpression(
-        QStringLiteral(R"(/Size (\d+).*/Info (\d+) 0 R.*/Root (\d+) 0 R.*startxref\s+(\d+))"),
-        QRegularExpression::DotMatchesEverythingOption).match(trailer);
+    const QRegularExpressionMatch
+        fields = QRegularExpression(QStringLiteral(
+                                        R"(/Size (\d+).*/Info (\d+) 0 R.*/Root (\d+) 0 R.*startxref\s+(\d+))"),
+                                    QRegularExpression::DotMatchesEverythingOption)
+                     .match(trailer);
     if (!fields.hasMatch())
         return false;
     const QByteArray info = fields.captured(2).toLatin1();

@@ -43,8 +43,8 @@ QByteArray BigEndian(quint32 value)
 // of its text, and the text in UTF-8. Qt's writer gives none a language.
 QByteArray TextChunk(const char* keyword, const QString& language, const QString& text)
 {
-    const QByteArray typeAndData = QByteArray("iTXt") + keyword + '\0' + '\0' + '\0' + language.toLatin1() + '\0'
-                                   + '\0' + text.toUtf8();
+    const QByteArray typeAndData = QByteArray("iTXt") + keyword + '\0' + '\0' + '\0' + language.toLatin1() + '\0' + '\0'
+                                   + text.toUtf8();
     return BigEndian(quint32(typeAndData.size() - 4)) + typeAndData + BigEndian(ChunkCrc(typeAndData));
 }
 

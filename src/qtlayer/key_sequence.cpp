@@ -8,20 +8,41 @@ Qt::Key QtKey(curves::Key::Code code)
 {
     using Key = curves::Key;
     switch (code) {
-    case Key::F1: case Key::F2: case Key::F3: case Key::F4: case Key::F5: case Key::F6:
-    case Key::F7: case Key::F8: case Key::F9: case Key::F10: case Key::F11: case Key::F12:
+    case Key::F1:
+    case Key::F2:
+    case Key::F3:
+    case Key::F4:
+    case Key::F5:
+    case Key::F6:
+    case Key::F7:
+    case Key::F8:
+    case Key::F9:
+    case Key::F10:
+    case Key::F11:
+    case Key::F12:
         return Qt::Key(Qt::Key_F1 + (code - Key::F1));
-    case Key::Right: return Qt::Key_Right;
-    case Key::Left: return Qt::Key_Left;
-    case Key::Space: return Qt::Key_Space;
-    case Key::Escape: return Qt::Key_Escape;
-    case Key::Insert: return Qt::Key_Insert;
-    case Key::F16: return Qt::Key_F16;
-    case Key::C: return Qt::Key_C;
-    case Key::D: return Qt::Key_D;
-    case Key::P: return Qt::Key_P;
-    case Key::Q: return Qt::Key_Q;
-    case Key::S: return Qt::Key_S;
+    case Key::Right:
+        return Qt::Key_Right;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Space:
+        return Qt::Key_Space;
+    case Key::Escape:
+        return Qt::Key_Escape;
+    case Key::Insert:
+        return Qt::Key_Insert;
+    case Key::F16:
+        return Qt::Key_F16;
+    case Key::C:
+        return Qt::Key_C;
+    case Key::D:
+        return Qt::Key_D;
+    case Key::P:
+        return Qt::Key_P;
+    case Key::Q:
+        return Qt::Key_Q;
+    case Key::S:
+        return Qt::Key_S;
     }
     return Qt::Key_unknown;
 }

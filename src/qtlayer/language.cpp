@@ -99,7 +99,8 @@ QLocale Install()
     // Qt's own texts (standard buttons, dialogs, key names) in the same
     // language, never in another of the user's.
     auto* qt = new QTranslator(app);
-    if (qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;

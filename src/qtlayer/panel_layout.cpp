@@ -21,8 +21,9 @@ QRect RectOf(const curves::panel::Rect& r)
 
 PanelLayout LayOutPanel(const LabelSizes& sizes, int panelWidth)
 {
-    const curves::panel::Places places = curves::panel::Place(
-        {SizeOf(sizes.label1), SizeOf(sizes.label2), SizeOf(sizes.label3), SizeOf(sizes.label4)}, panelWidth);
+    const curves::panel::Places places = curves::panel::Place({SizeOf(sizes.label1), SizeOf(sizes.label2),
+                                                               SizeOf(sizes.label3), SizeOf(sizes.label4)},
+                                                              panelWidth);
     PanelLayout out;
     std::transform(places.headings.begin(), places.headings.end(), out.labels.begin(), RectOf);
     std::transform(places.buttons.begin(), places.buttons.end(), out.buttons.begin(), RectOf);
@@ -35,8 +36,8 @@ namespace {
 // Pixels between two controls: negative when they overlap.
 int Gap(const QRect& a, const QRect& b)
 {
-    return std::max({b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1,
-                     a.top() - b.bottom() - 1});
+    return std::max(
+        {b.left() - a.right() - 1, a.left() - b.right() - 1, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1});
 }
 
 } // namespace

@@ -13,10 +13,10 @@
 namespace qtlayer::layout {
 
 struct LabelSizes {
-    QSize label1;  // "carthésiennes"
-    QSize label2;  // "Equations" over the Cartesian buttons
-    QSize label3;  // "Equations" over the polar buttons
-    QSize label4;  // "polaires"
+    QSize label1; // "carthésiennes"
+    QSize label2; // "Equations" over the Cartesian buttons
+    QSize label3; // "Equations" over the polar buttons
+    QSize label4; // "polaires"
 };
 
 // The curves' buttons, then the exit.
@@ -25,8 +25,8 @@ inline constexpr QSize kButtonSize{curves::panel::kButtonSize.width, curves::pan
 inline constexpr QSize kExitButtonSize{curves::panel::kExitButtonSize.width, curves::panel::kExitButtonSize.height};
 
 struct PanelLayout {
-    std::array<QRect, 4> labels;               // Label1 … Label4
-    std::array<QRect, kButtonCount> buttons;   // SpeedButton1 … SpeedButton22
+    std::array<QRect, 4> labels;             // Label1 … Label4
+    std::array<QRect, kButtonCount> buttons; // SpeedButton1 … SpeedButton22
 };
 
 // Every control of the command panel, in the panel's coordinates, from the

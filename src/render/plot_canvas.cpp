@@ -20,8 +20,9 @@ QImage BlackPicture(QSize size)
     void* bits = std::calloc(std::size_t(bytesPerLine) * std::size_t(size.height()), 1);
     if (!bits)
         throw std::bad_alloc();
-    return QImage(static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                  [](void* memory) { std::free(memory); }, bits);
+    return QImage(
+        static_cast<uchar*>(bits), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+        [](void* memory) { std::free(memory); }, bits);
 }
 
 } // namespace

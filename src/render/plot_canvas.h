@@ -73,10 +73,7 @@ private:
     {
         return static_cast<std::uint32_t>(x) < width_ && static_cast<std::uint32_t>(y) < height_;
     }
-    std::uint32_t Offset(std::int32_t x, std::int32_t y) const
-    {
-        return std::uint32_t(y) * stride_ + std::uint32_t(x);
-    }
+    std::uint32_t Offset(std::int32_t x, std::int32_t y) const { return std::uint32_t(y) * stride_ + std::uint32_t(x); }
     void Put(std::uint32_t offset, QRgb rgb)
     {
         bits_[offset] = rgb;

@@ -9,10 +9,7 @@ namespace {
 // The canvas as the drawing's surface.
 struct CanvasSurface {
     PlotCanvas& canvas;
-    curves::SurfaceGeometry Bounds() const
-    {
-        return curves::BoundsFor(canvas.Size().width(), canvas.Size().height());
-    }
+    curves::SurfaceGeometry Bounds() const { return curves::BoundsFor(canvas.Size().width(), canvas.Size().height()); }
     void Clear() const { render::Clear(canvas); }
     PointBatch Pen() const { return PointBatch(canvas, clBlack); }
 };

@@ -26,7 +26,7 @@ bool Write(const QString& path, const QByteArray& text)
 {
     QFile file(path);
     return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
-        && file.flush();
+           && file.flush();
 }
 
 // One utterance of Orca's log (see the header), its text caught.
@@ -138,7 +138,8 @@ void OrcaSession::Stop()
     XSession::End(speech_);
     // One that Orca may have spawned itself has left it, and is known by
     // its pidfile; the session's own sweep would find it too.
-    QFile pidFile(QDir(session_.RuntimeFolder()).filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
+    QFile pidFile(
+        QDir(session_.RuntimeFolder()).filePath(QStringLiteral("speech-dispatcher/pid/speech-dispatcher.pid")));
     if (pidFile.open(QIODevice::ReadOnly)) {
         const qint64 pid = pidFile.readAll().trimmed().toLongLong();
         if (pid > 0 && session_.Processes().contains(pid))
@@ -247,6 +248,8 @@ bool OrcaSession::Keys(const QStringList& keys, QString* error, int ms)
                         .arg(keys.join(u' '), QString::fromLocal8Bit(xdotool.readAllStandardError()).trimmed()));
     if (!XSession::WaitFor([&] { return count() >= before + pressed; }, ms))
         return fail(QStringLiteral("Orca did not see the keys %1 within %2 ms (its log: %3)")
-                        .arg(keys.join(u' ')).arg(ms).arg(logPath_));
+                        .arg(keys.join(u' '))
+                        .arg(ms)
+                        .arg(logPath_));
     return true;
 }

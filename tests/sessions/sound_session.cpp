@@ -75,15 +75,18 @@ bool SoundSession::Start(Server server, QString* error)
         return failed(QStringLiteral("the sound server did not start"));
     if (server == Server::PipeWire
         && (!Pactl({QStringLiteral("load-module"), QStringLiteral("module-null-sink"), sinkOptions})
-            || !XSession::WaitFor([this] { return Pactl({QStringLiteral("set-default-sink"), QStringLiteral("sinuvel")}); })))
+            || !XSession::WaitFor([this] {
+                   return Pactl({QStringLiteral("set-default-sink"), QStringLiteral("sinuvel")});
+               })))
         return failed(QStringLiteral("no null sink"));
     // An idle sink's monitor records nothing, and wakes only some way into
     // a sound that starts: silence played all along keeps it awake.
     silence_ = XSession::Launch(QStringLiteral("pacat"),
-                                {QStringLiteral("--playback"), QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                                 QStringLiteral("--rate=48000"), QStringLiteral("--channels=2"),
-                                 QStringLiteral("--stream-name=silence"), QStringLiteral("--latency-msec=20"),
-                                 QStringLiteral("--device=sinuvel"), QStringLiteral("/dev/zero")},
+                                {QStringLiteral("--playback"), QStringLiteral("--raw"),
+                                 QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
+                                 QStringLiteral("--channels=2"), QStringLiteral("--stream-name=silence"),
+                                 QStringLiteral("--latency-msec=20"), QStringLiteral("--device=sinuvel"),
+                                 QStringLiteral("/dev/zero")},
                                 ClientEnvironment(QProcessEnvironment::systemEnvironment()));
     if (!XSession::WaitFor([this] { return PlayingStreams() == 0; })) {
         *error = QStringLiteral("the sink does not play silence");
@@ -136,7 +139,8 @@ int SoundSession::PlayingStreams() const
 {
     QProcess pactl;
     pactl.setProcessEnvironment(ClientEnvironment(QProcessEnvironment::systemEnvironment()));
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
+    pactl.start(QStringLiteral("pactl"),
+                {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(5000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
         return -1;
     // Each stream a line; the silence that keeps the sink awake aside.

@@ -89,7 +89,8 @@ bool XSession::Start(const Options& options, QString* error)
     // A session started again in the same folder finds none of the last
     // one's sockets or settings.
     const QDir folder(runtime_.path());
-    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo& entry :
+         folder.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         if (entry.isDir() && !entry.isSymLink())
             QDir(entry.filePath()).removeRecursively();
         else
@@ -114,8 +115,11 @@ bool XSession::Start(const Options& options, QString* error)
         const struct {
             const char* name;
             const char* path;
-        } folders[] = {{"HOME", ""}, {"XDG_CONFIG_HOME", ".config"}, {"XDG_DATA_HOME", ".local/share"},
-                       {"XDG_CACHE_HOME", ".cache"}, {"XDG_STATE_HOME", ".local/state"}};
+        } folders[] = {{"HOME", ""},
+                       {"XDG_CONFIG_HOME", ".config"},
+                       {"XDG_DATA_HOME", ".local/share"},
+                       {"XDG_CACHE_HOME", ".cache"},
+                       {"XDG_STATE_HOME", ".local/state"}};
         for (const auto& f : folders) {
             const QString path = QDir(home).filePath(QString::fromLatin1(f.path));
             if (!QDir().mkpath(path))

@@ -15,8 +15,7 @@ int main(int argc, char* argv[])
     XSession::Options options;
     while (!args.isEmpty() && args.first() != QLatin1String("--")) {
         const QString option = args.takeFirst();
-        const QRegularExpressionMatch size =
-            QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.value(0));
+        const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d+)x(\\d+)$")).match(args.value(0));
         if (option == QLatin1String("--screen") && size.hasMatch()) {
             options.screen = QSize(size.captured(1).toInt(), size.captured(2).toInt());
             args.removeFirst();
