@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace curves {
@@ -168,7 +169,19 @@ std::uint32_t Adler(const std::vector<std::uint8_t>& data)
 
 } // namespace
 
-std::string PngFile(const Raster& raster)
+std::string PngTexts(const std::string& language, const std::string& title, const std::string& description)
+{
+    // The keyword and its end, no compression (its flag and method), the
+    // tag and its end, no translated keyword but its end, the text.
+    std::string chunks;
+    for (const auto& [keyword, text] : {std::pair{"Title", &title}, std::pair{"Description", &description}})
+        if (!text->empty())
+            Chunk(chunks, "iTXt",
+                  std::string(keyword) + std::string("\0\0\0", 3) + language + std::string("\0\0", 2) + *text);
+    return chunks;
+}
+
+std::string PngFile(const Raster& raster, const std::string& texts)
 {
     const std::int32_t width = raster.Width(), height = raster.Height();
     const std::size_t rowBytes = (std::size_t(width) + 7) / 8;
@@ -205,6 +218,7 @@ std::string PngFile(const Raster& raster)
     compressed += Deflated(rows);
     Put32(compressed, Adler(rows));
     Chunk(out, "IDAT", compressed);
+    out += texts;
     Chunk(out, "IEND", "");
     return out;
 }

@@ -1,54 +1,13 @@
 #include "encoders.h"
 
 #include "plot_canvas.h"
+#include "png.h"
 
 #include <QBuffer>
 #include <QImageWriter>
 #include <QLocale>
-#include <QtEndian>
-
-#include <array>
 
 namespace exporting {
-
-namespace {
-
-// The CRC-32 that closes a PNG chunk, over its type and data.
-quint32 ChunkCrc(const QByteArray& typeAndData)
-{
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 n = 0; n < 256; ++n) {
-            quint32 c = n;
-            for (int k = 0; k < 8; ++k)
-                c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[n] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : typeAndData)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
-
-QByteArray BigEndian(quint32 value)
-{
-    QByteArray bytes(4, Qt::Uninitialized);
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-// An uncompressed international text chunk: its keyword, the language tag
-// of its text, and the text in UTF-8. Qt's writer gives none a language.
-QByteArray TextChunk(const char* keyword, const QString& language, const QString& text)
-{
-    const QByteArray typeAndData = QByteArray("iTXt") + keyword + '\0' + '\0' + '\0' + language.toLatin1() + '\0' + '\0'
-                                   + text.toUtf8();
-    return BigEndian(quint32(typeAndData.size() - 4)) + typeAndData + BigEndian(ChunkCrc(typeAndData));
-}
-
-} // namespace
 
 QImage Enlarged(const QImage& picture, int factor)
 {
@@ -111,14 +70,11 @@ bool EncodePng(const Document& document, QByteArray* bytes, QString* error)
         return false;
     }
     // The title and description before the closing IEND chunk, its last 12
-    // bytes, in the language installed.
-    const QString language = QLocale().bcp47Name();
-    QByteArray texts;
-    if (!document.title.isEmpty())
-        texts += TextChunk("Title", language, document.title);
-    if (!document.description.isEmpty())
-        texts += TextChunk("Description", language, document.description);
-    bytes->insert(bytes->size() - 12, texts);
+    // bytes, in the language installed: Qt's writer gives no text a
+    // language.
+    bytes->insert(bytes->size() - 12, QByteArray::fromStdString(curves::PngTexts(QLocale().bcp47Name().toStdString(),
+                                                                                 document.title.toStdString(),
+                                                                                 document.description.toStdString())));
     return true;
 }
 
