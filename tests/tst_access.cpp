@@ -76,7 +76,7 @@ private slots:
         QCOMPARE(surface->text(QAccessible::Description),
                  QStringLiteral(
                      "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of "
-                     "1/7, through the centre 14 times. Space plays its sound; Return explores it."));
+                     "1/7, through the centre 14 times. Space plays its sound; Enter explores it."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(kPolarTwo));
 
         // That a screen reader is told of the change needs a real
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(surface->text(QAccessible::Name), QStringLiteral("Parametric curve 1"));
         QCOMPARE(surface->text(QAccessible::Description),
                  QStringLiteral("Parametric curve 1: a closed curve, symmetric about the vertical line, through the "
-                                "centre 5 times. Space plays its sound; Return explores it."));
+                                "centre 5 times. Space plays its sound; Enter explores it."));
         QCOMPARE(window_->Img1->toolTip(), TextOfButton(0));
     }
 

@@ -27,7 +27,7 @@ const Texts kEnglish{
     "Polar curve 9: r = 6 / sin(mθ), where m is 6 up to 2π, then grows by 2 at every point, "
     "θ from 0.0001 to 10π in steps of 0.001 (Shift+F9)",
     "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the centre 14 "
-    "times. Space plays its sound; Return explores it.",
+    "times. Space plays its sound; Enter explores it.",
     "Copy picture",
     "Usage: sinuvel",
     "parametrique-10   F10        Parametric curve 10: x = 2.5·sin t − sin 20t, y = cos t − sin t · cos 40t, "
@@ -40,7 +40,7 @@ const Texts kFrench{
     "θ de 0,0001 à 10π par pas de 0,001 (Maj+F9)",
     "Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par "
     "le "
-    "centre. Espace la fait entendre ; Retour la parcourt.",
+    "centre. Espace la fait entendre ; Entrée la parcourt.",
     "Copier l’image",
     "Usage : sinuvel",
     "parametrique-10   F10        Courbe paramétrique 10 : x = 2,5·sin t − sin 20t, y = cos t − sin t · cos 40t, "

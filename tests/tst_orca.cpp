@@ -137,7 +137,7 @@ private slots:
                                         QRegularExpression(
                                             "^Polar curve 3 image Polar curve 3: a closed curve, symmetric "
                                             "about the vertical line, through the centre 16 times\\. "
-                                            "Space plays its sound; Return explores it\\."));
+                                            "Space plays its sound; Enter explores it\\."));
         QVERIFY2(said.filter(QStringLiteral("notification")).isEmpty(), qPrintable(said.join(u'|')));
         QVERIFY2(after.filter(QStringLiteral("notification")).isEmpty(), qPrintable(after.join(u'|')));
     }

@@ -464,10 +464,6 @@
         <source>The sound cannot be played: %1.</source>
         <translation>Le son ne peut pas être joué : %1.</translation>
     </message>
-    <message>
-        <source>%1 %2 plays its sound; %3 explores it.</source>
-        <translation>%1 %2 la fait entendre ; %3 la parcourt.</translation>
-    </message>
 </context>
 <context>
     <name>app::SoundPlayer</name>
@@ -731,6 +727,16 @@
         <source>It starts at x %1, y %2 and ends at x %3, y %4.</source>
         <extracomment>Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve&apos;s units.</extracomment>
         <translation>Elle commence en x %1, y %2 et finit en x %3, y %4.</translation>
+    </message>
+    <message>
+        <source>%1 %2 plays its sound; %3 explores it.</source>
+        <extracomment>The picture&apos;s description: the curve&apos;s short sentence (with its full stop), then the key that plays its sound and the one that explores it.</extracomment>
+        <translation>%1 %2 la fait entendre ; %3 la parcourt.</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <extracomment>The Enter key, as a keyboard names it.</extracomment>
+        <translation>Entrée</translation>
     </message>
 </context>
 <context>

@@ -144,7 +144,7 @@ void TWdMain::SetUpActions()
     connect(description, &app::DescriptionDialog::announce, announcer_, &app::Announcer::Say);
     // Computed only when a reader reads the picture.
     app::accessibility::DescribeWhenAsked(Img1, [this, description] {
-        return sounds_->Described(description->ShortSentence(), *explorer_->ExploreAction());
+        return sounds_->Described(description->ShortSentence());
     });
 }
 

@@ -1,6 +1,7 @@
 #include "sound_actions.h"
 
 #include "command_actions.h"
+#include "curve_description.h"
 #include "sound_player.h"
 
 #include <QAction>
@@ -72,10 +73,9 @@ bool SoundActions::IsPlaying() const
     return player_ && player_->IsPlaying();
 }
 
-QString SoundActions::Described(const QString& description, const QAction& explore) const
+QString SoundActions::Described(const QString& description) const
 {
-    const auto key = [](const QAction& action) { return action.shortcut().toString(QKeySequence::NativeText); };
-    return tr("%1 %2 plays its sound; %3 explores it.").arg(description, key(*play_), key(explore));
+    return qtlayer::SurfaceDescription(description, play_->shortcut().toString(QKeySequence::NativeText));
 }
 
 void SoundActions::Failed(const QString& reason)

@@ -46,9 +46,8 @@ public:
     std::int64_t FramesPlayed() const;
 
     // The surface's description of its curve (a sentence, with its full
-    // stop), then in one sentence that Space plays it and that `explore`'s
-    // key explores it.
-    QString Described(const QString& description, const QAction& explore) const;
+    // stop), then in one sentence that Space plays it and Enter explores it.
+    QString Described(const QString& description) const;
 
 signals:
     // What a screen reader is to be told: that no sound can be played.

@@ -47,6 +47,11 @@ const char* const kLeavesTimes = SINUVEL_TRANSLATE_NOOP(
     "describe", "It leaves the picture %1 times; %2 % of its points lie outside it.");
 //: Where it starts, x %1, y %2, and ends, x %3, y %4, in the curve's units.
 const char* const kEnds = SINUVEL_TRANSLATE_NOOP("describe", "It starts at x %1, y %2 and ends at x %3, y %4.");
+//: The picture's description: the curve's short sentence (with its full
+//: stop), then the key that plays its sound and the one that explores it.
+const char* const kSurface = SINUVEL_TRANSLATE_NOOP("describe", "%1 %2 plays its sound; %3 explores it.");
+//: The Enter key, as a keyboard names it.
+const char* const kEnter = SINUVEL_TRANSLATE_NOOP("describe", "Enter");
 
 } // namespace texts
 
@@ -255,6 +260,11 @@ std::string LongSentence(const std::string& title, const Description& d, const W
         add(Fill(words.translate(texts::kLeavesTimes), {whole(d.leaves), whole(d.offShare)}));
     add(Fill(words.translate(texts::kEnds), {value(d.start.x), value(d.start.y), value(d.end.x), value(d.end.y)}));
     return text;
+}
+
+std::string SurfaceSentence(const std::string& shortSentence, const std::string& playKey, const Words& words)
+{
+    return Fill(words.translate(texts::kSurface), {shortSentence, playKey, words.translate(texts::kEnter)});
 }
 
 } // namespace curves

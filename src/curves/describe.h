@@ -68,6 +68,10 @@ std::string ShortSentence(const std::string& title, const Description& descripti
 // The short sentence, then the extent, the landmarks counted, where it leaves
 // the picture, and its start and end points.
 std::string LongSentence(const std::string& title, const Description& description, const Words& words);
+// What the surface showing the curve is described as, to a screen reader:
+// its short sentence, then that the key `playKey` names (Space) plays its
+// sound and Enter explores it, each key named in the listener's words.
+std::string SurfaceSentence(const std::string& shortSentence, const std::string& playKey, const Words& words);
 
 // English source texts, translated under "describe": the short sentence's
 // parts and the long one's.
@@ -92,6 +96,8 @@ extern const char* const kPeaks;       // tops, bottoms, tips
 extern const char* const kLeavesOnce;  // share off
 extern const char* const kLeavesTimes; // times, share off
 extern const char* const kEnds;        // start x, y, end x, y
+extern const char* const kSurface;     // short sentence, play key, explore key
+extern const char* const kEnter;       // "Enter", the key that explores
 } // namespace texts
 
 } // namespace curves

@@ -24,6 +24,12 @@ QString LongDescription(const curves::Curve& curve, const curves::Description& d
     return QString::fromStdString(curves::LongSentence(Title(curve).toStdString(), description, DescribeWords()));
 }
 
+QString SurfaceDescription(const QString& shortSentence, const QString& playKey)
+{
+    return QString::fromStdString(
+        curves::SurfaceSentence(shortSentence.toStdString(), playKey.toStdString(), DescribeWords()));
+}
+
 QStringList LandmarkLines(const curves::Curve& curve)
 {
     curves::Explorer explorer(curve);

@@ -19,6 +19,9 @@ curves::Words DescribeWords(const QLocale& locale = QLocale());
 // See curves::ShortSentence and curves::LongSentence.
 QString ShortDescription(const curves::Curve& curve, const curves::Description& description);
 QString LongDescription(const curves::Curve& curve, const curves::Description& description);
+// See curves::SurfaceSentence: the picture's description after its short
+// sentence, with its play key as Qt names it (Space).
+QString SurfaceDescription(const QString& shortSentence, const QString& playKey);
 
 // The curve's landmarks, one line each, numbered as exploring says them:
 // "Landmark 3 of 17: highest point. t 1.5708: x 0, y -1".
