@@ -456,11 +456,6 @@
 <context>
     <name>app::SoundActions</name>
     <message>
-        <source>%1. %2 plays its sound.</source>
-        <extracomment>The surface&apos;s description: its curve&apos;s sentence, then the key that plays its sound.</extracomment>
-        <translation>%1. %2 la fait entendre.</translation>
-    </message>
-    <message>
         <source>The sound cannot be played: %1.</source>
         <translation>Le son ne peut pas être joué : %1.</translation>
     </message>

@@ -3,7 +3,7 @@
 // description, its landmarks as a table and its picture as Unicode braille
 // that a braille display reads line by line, and the braille files; the
 // surface's description, the curve's short sentence.
-import { PAGE_TEXTS, arg } from './texts.mjs';
+import { PAGE_TEXTS } from './texts.mjs';
 
 export function about({ library, language, controls, download, playKey }) {
     const { say } = language;
@@ -35,11 +35,9 @@ export function about({ library, language, controls, download, playKey }) {
     details.append(files);
 
     // What a screen reader says of the surface showing `shown`, as the
-    // window's: its short sentence, and that Space plays its sound.
-    function surfaceDescription(shown) {
-        const short = library.shortDescription(shown, shown.title, language);
-        return arg(say(PAGE_TEXTS.playsItsSound), short.replace(/\.$/, ''), playKey());
-    }
+    // window's: its short sentence, and that Space plays its sound and Enter
+    // explores it.
+    const surfaceDescription = (shown) => library.surfaceDescription(shown, shown.title, playKey(), language);
 
     // Once the surface shows `shown`: its sentences, landmarks and braille.
     function show(shown) {

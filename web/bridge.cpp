@@ -1,8 +1,9 @@
 // What the page asks of the curves library, as plain C functions over the
 // WebAssembly memory: the catalogue, the command table, the panel's layout, a
-// drawing as canvas pixels, its SVG document and braille, the pixels of a
-// sweep, a curve's sound, its description and landmarks. Strings stay valid for good; each buffer is handed over as
-// a View, valid until the next call of the same function.
+// drawing as canvas pixels, its PNG and SVG files and braille, the pixels of
+// a sweep, a curve's sound, its description and landmarks. Strings stay
+// valid for good; each buffer is handed over as a View, valid until the next
+// call of the same function.
 #include "braille.h"
 #include "catalogue.h"
 #include "colours.h"
@@ -19,6 +20,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -121,12 +123,14 @@ struct View {
     std::int32_t size;
 };
 
-// Keeps `value` in `kept` and describes it in `view`: a function's buffer
-// and its view are its own statics, so that each stays valid until that
-// function's next call.
-template <class Buffer>
-const View* Viewed(Buffer& kept, View& view, Buffer value)
+// Hands `value` to the page: kept, with its view, in statics of `Owner`'s
+// own (the exported function that returns it), so that each stays valid
+// until that function's next call.
+template <auto Owner, class Buffer>
+const View* Held(Buffer value)
 {
+    static Buffer kept;
+    static View view;
     kept = std::move(value);
     view = {kept.data(), std::int32_t(kept.size() * sizeof(kept[0]))};
     return &view;
@@ -172,6 +176,40 @@ curves::Words& ExploreWords()
 {
     static curves::Words words{[](const char* source) { return PageTranslation("explore", source); }, {}};
     return words;
+}
+
+// The curve last asked of, swept once for all the page asks of it: its
+// samples and landmarks, in an explorer on its first sample, and its
+// description, made when first asked for. Kept until another curve is
+// asked of.
+struct SweptCurve {
+    std::size_t index;
+    curves::Explorer explorer;
+    std::optional<curves::Description> description;
+};
+
+SweptCurve& Swept(int i)
+{
+    static std::unique_ptr<SweptCurve> swept;
+    const std::size_t index = std::size_t(i) % curves::kCurveCount;
+    if (!swept || swept->index != index)
+        swept = std::make_unique<SweptCurve>(SweptCurve{index, curves::Explorer(At(i)), std::nullopt});
+    return *swept;
+}
+
+const curves::Description& DescriptionOf(int i)
+{
+    SweptCurve& swept = Swept(i);
+    if (!swept.description)
+        swept.description = curves::Describe(At(i), swept.explorer.Samples(), swept.explorer.Landmarks());
+    return *swept.description;
+}
+
+// The description's words: the page's texts under "describe", numbers with
+// that decimal point and minus sign.
+curves::Words DescribeWords(const char* decimalPoint, const char* minus)
+{
+    return {[](const char* source) { return PageTranslation("describe", source); }, {decimalPoint, minus}};
 }
 
 // An explorer's text, valid until the next one.
@@ -302,20 +340,17 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_rgba()
     return &view;
 }
 
-// The surface as the program's PNG file.
-EMSCRIPTEN_KEEPALIVE const View* sinuvel_png()
+// The surface as the program's PNG file, with that title and description
+// (UTF-8, none where empty) in the language of that tag.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_png(const char* title, const char* description, const char* language)
 {
-    static std::string kept;
-    static View view;
-    return Viewed(kept, view, curves::PngFile(Surface()));
+    return Held<sinuvel_png>(curves::PngFile(Surface(), curves::PngTexts(language, title, description)));
 }
 
 // The surface's SVG document with that title (UTF-8).
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_svg(const char* title, const char* description)
 {
-    static std::string kept;
-    static View view;
-    return Viewed(kept, view, curves::SvgDocument(Surface(), title, description));
+    return Held<sinuvel_svg>(curves::SvgDocument(Surface(), title, description));
 }
 
 // Curve i's long description in the page's language: its title as the page
@@ -324,28 +359,21 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_svg(const char* title, const char* desc
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_long_description(int i, const char* title, const char* decimalPoint,
                                                           const char* minus)
 {
-    static std::string kept;
-    static View view;
-    const curves::Words words{[](const char* source) { return PageTranslation("describe", source); },
-                              {decimalPoint, minus}};
-    return Viewed(kept, view, curves::LongSentence(title, curves::Describe(At(i)), words));
+    return Held<sinuvel_long_description>(
+        curves::LongSentence(title, DescriptionOf(i), DescribeWords(decimalPoint, minus)));
 }
 
 // Curve i's sound as a WAV file: of the pixels plotted before a fault, where
 // its sweep faults, as its drawing.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_wav(int i)
 {
-    static std::string kept;
-    static View view;
-    return Viewed(kept, view, curves::WavFile(curves::SoundOf(curves::SweepPixels(At(i)))));
+    return Held<sinuvel_wav>(curves::WavFile(curves::SoundOf(curves::SweepPixels(At(i)))));
 }
 
 // The same sound's samples as float32, its channels one after the other.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_sound(int i)
 {
-    static std::vector<float> kept;
-    static View view;
-    return Viewed(kept, view, Planar(curves::SoundOf(curves::SweepPixels(At(i)))));
+    return Held<sinuvel_sound>(Planar(curves::SoundOf(curves::SweepPixels(At(i)))));
 }
 
 EMSCRIPTEN_KEEPALIVE int sinuvel_sound_rate()
@@ -361,9 +389,7 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_sound_channels()
 // fault, where the sweep faults.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_sweep(int i)
 {
-    static std::vector<curves::Pixel> kept;
-    static View view;
-    return Viewed(kept, view, curves::SweepPixels(At(i)));
+    return Held<sinuvel_sweep>(curves::SweepPixels(At(i)));
 }
 
 // The panel laid out for its headings' sizes, in the window's order
@@ -376,8 +402,6 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_panel(int cartesianBottomWidth, int car
                                                int polarTopHeight, int polarBottomWidth, int polarBottomHeight,
                                                int panelWidth)
 {
-    static std::vector<curves::panel::Rect> kept;
-    static View view;
     const curves::panel::Places places = curves::panel::Place({{cartesianBottomWidth, cartesianBottomHeight},
                                                                {cartesianTopWidth, cartesianTopHeight},
                                                                {polarTopWidth, polarTopHeight},
@@ -386,18 +410,18 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_panel(int cartesianBottomWidth, int car
     std::vector<curves::panel::Rect> rects(places.headings.begin(), places.headings.end());
     rects.insert(rects.end(), places.buttons.begin(), places.buttons.end());
     rects.push_back(places.exit);
-    return Viewed(kept, view, std::move(rects));
+    return Held<sinuvel_panel>(std::move(rects));
 }
 
-// Curve i's short sentence, as sinuvel_long_description gives its long one.
-EMSCRIPTEN_KEEPALIVE const View* sinuvel_short_description(int i, const char* title, const char* decimalPoint,
-                                                           const char* minus)
+// What the surface showing curve i is described as, its short sentence
+// and what its keys do, as sinuvel_long_description gives its long one;
+// the play key (Space) as the page names it.
+EMSCRIPTEN_KEEPALIVE const View* sinuvel_surface_description(int i, const char* title, const char* playKey,
+                                                             const char* decimalPoint, const char* minus)
 {
-    static std::string kept;
-    static View view;
-    const curves::Words words{[](const char* source) { return PageTranslation("describe", source); },
-                              {decimalPoint, minus}};
-    return Viewed(kept, view, curves::ShortSentence(title, curves::Describe(At(i)), words));
+    const curves::Words words = DescribeWords(decimalPoint, minus);
+    return Held<sinuvel_surface_description>(
+        curves::SurfaceSentence(curves::ShortSentence(title, DescriptionOf(i), words), playKey, words));
 }
 
 // Curve i's landmarks, a line each: its sample's number (from 1, as the
@@ -405,12 +429,10 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_short_description(int i, const char* ti
 // page's words and numbers.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_landmark_rows(int i, const char* decimalPoint, const char* minus)
 {
-    static std::string kept;
-    static View view;
     const curves::Curve& curve = At(i);
     const curves::NumberStyle style{decimalPoint, minus};
     const std::string list = PageTranslation("explore", "%1, %2");
-    const curves::Explorer explorer(curve);
+    const curves::Explorer& explorer = Swept(i).explorer;
     std::string rows;
     for (const curves::Landmark& landmark : explorer.Landmarks()) {
         std::string names;
@@ -425,23 +447,19 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_landmark_rows(int i, const char* decima
                 + curves::Decimal(s.parameter, curves::ParameterDecimals(curve), style) + '\t'
                 + curves::Decimal(s.x, decimals, style) + '\t' + curves::Decimal(s.y, decimals, style) + '\n';
     }
-    return Viewed(kept, view, std::move(rows));
+    return Held<sinuvel_landmark_rows>(std::move(rows));
 }
 
 // The surface as Unicode braille (UTF-8) and as Braille ASCII, the bytes of
 // the .txt and .brf files.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_braille()
 {
-    static std::string kept;
-    static View view;
-    return Viewed(kept, view, curves::UnicodeBraille(Surface()));
+    return Held<sinuvel_braille>(curves::UnicodeBraille(Surface()));
 }
 
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_brf()
 {
-    static std::string kept;
-    static View view;
-    return Viewed(kept, view, curves::BrailleAscii(Surface()));
+    return Held<sinuvel_brf>(curves::BrailleAscii(Surface()));
 }
 
 // A cursor on curve i's first sample, its numbers written with that decimal
@@ -449,7 +467,7 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_brf()
 EMSCRIPTEN_KEEPALIVE int sinuvel_explore(int i, const char* decimalPoint, const char* minus)
 {
     ExploreWords().numbers = {decimalPoint, minus};
-    Explored() = std::make_unique<curves::Explorer>(At(i));
+    Explored() = std::make_unique<curves::Explorer>(Swept(i).explorer);
     return int(Explored()->Samples().size());
 }
 
@@ -482,18 +500,14 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_explore_row()
 // The cursor's sample as a tone, as sinuvel_sound's samples.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_tone()
 {
-    static std::vector<float> kept;
-    static View view;
-    return Viewed(kept, view, Planar(curves::ToneOf(Explored()->Current().pixel)));
+    return Held<sinuvel_explore_tone>(Planar(curves::ToneOf(Explored()->Current().pixel)));
 }
 
 // The curve's sound from the cursor on, as sinuvel_sound's samples, and the
 // frame of the whole sound it starts at.
 EMSCRIPTEN_KEEPALIVE const View* sinuvel_explore_sound()
 {
-    static std::vector<float> kept;
-    static View view;
-    return Viewed(kept, view, Planar(Explored()->SoundFromCursor()));
+    return Held<sinuvel_explore_sound>(Planar(Explored()->SoundFromCursor()));
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_explore_sound_frame()
 {

@@ -78,7 +78,10 @@ export async function load(compiled) {
         },
         // The surface's RGBA pixels, valid until the next drawing.
         rgba: () => view(wasm._sinuvel_rgba(), Uint8ClampedArray),
-        png: () => view(wasm._sinuvel_png(), Uint8Array).slice(),
+        // The surface's PNG file, with the title and description in the
+        // language of the tag where they are given.
+        png: (title = '', description = '', tag = '') => withStrings([title, description, tag],
+            (pointers) => view(wasm._sinuvel_png(...pointers), Uint8Array).slice()),
         // The surface's SVG file, with its title and description.
         svg: (title, description) => withStrings([title, description],
             (pointers) => view(wasm._sinuvel_svg(...pointers), Uint8Array).slice()),
@@ -112,11 +115,13 @@ export async function load(compiled) {
             });
             return { headings: rects.slice(0, sizes.length), buttons: rects.slice(sizes.length, sizes.length + curves.length) };
         },
-        // The curve's short sentence, as describe gives the long one.
-        shortDescription: (curve, title, spoken) => {
+        // What the surface showing the curve is described as: its short
+        // sentence and what its keys do, the play key as named, as describe
+        // gives the long description.
+        surfaceDescription: (curve, title, playKey, spoken) => {
             wasm.translate = spoken.tr;
-            return withStrings([title, spoken.decimalPoint, spoken.minus],
-                (pointers) => new TextDecoder().decode(view(wasm._sinuvel_short_description(curve.index, ...pointers), Uint8Array)));
+            return withStrings([title, playKey, spoken.decimalPoint, spoken.minus],
+                (pointers) => new TextDecoder().decode(view(wasm._sinuvel_surface_description(curve.index, ...pointers), Uint8Array)));
         },
         // The curve's landmarks, each { sample, names, parameter, x, y } as
         // the page writes them.

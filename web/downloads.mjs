@@ -1,12 +1,17 @@
 // What leaves the page: the picture downloaded as PNG or SVG, the sound as
 // WAV, the picture copied and printed. Each file holds the curve shown when
-// it was asked for, and is named after it, however soon another is shown.
+// it was asked for, and is named after it, however soon another is shown;
+// the PNG and SVG files carry its title and long description, as the
+// program's do.
 import { PAGE_TEXTS, arg } from './texts.mjs';
 
 export function downloads({ surface, library, language, announce, complain, printed }) {
     const { say } = language;
+    // The PNG's texts tagged as the program tags them: with the language's
+    // shortest name, "fr" for fr-FR, "en-GB" kept.
+    const tag = new Intl.Locale(language.tag).minimize().baseName;
     const kFiles = {
-        png: () => surface.png(),
+        png: (curve) => new Blob([library.png(curve.title, curve.description(), tag)], { type: 'image/png' }),
         svg: (curve) => new Blob([library.svg(curve.title, curve.description())], { type: 'image/svg+xml' }),
         wav: (curve) => new Blob([library.wav(curve)], { type: 'audio/wav' }),
         // Braille of the surface, which shows the curve asked for.

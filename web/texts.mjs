@@ -18,9 +18,6 @@ export const PAGE_TEXTS = {
     //: The disclosure that lists every command with its key.
     keys: QT_TRANSLATE_NOOP("Page", "Keys"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
-    //: The surface's description: its curve's sentence, then the key that
-    //: plays its sound.
-    playsItsSound: QT_TRANSLATE_NOOP("app::SoundActions", "%1. %2 plays its sound."),
     pictureControls: QT_TRANSLATE_NOOP("Page", "The picture"),
     cannotCopy: QT_TRANSLATE_NOOP("Page", "The picture could not be copied: %1"),
     //: Why the picture cannot be copied: a browser gives the clipboard

@@ -2,13 +2,14 @@
 // and Firefox where it is installed): its description is the program's
 // --describe, in English and in French, its table's rows the landmarks of
 // --landmarks, its braille the program's file, the braille downloads the
-// program's files byte for byte, and the surface is described by the
-// curve's short sentence. Exits 77 (skipped) when the site, Chromium or the
+// program's files byte for byte, the PNG download has the program's title
+// and description chunks, byte for byte, and the surface is described by the
+// curve's short sentence and its keys. Exits 77 (skipped) when the site, Chromium or the
 // npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -32,9 +33,13 @@ if (!existsSync(join(options.site ?? '', 'index.html')))
 if (missing('chromium'))
     skip(missing('chromium'));
 
+// The program's environment for the page's languages: British English, so
+// that its PNG's tag is the page's, and French.
 const kLanguages = {
-    english: { languages: 'en-GB,en', env: { LANGUAGE: '', LC_ALL: 'C', LANG: 'C' }, plays: 'Space plays its sound.' },
-    french: { languages: 'fr-FR,fr', env: { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' }, plays: 'Espace la fait entendre.' },
+    english: { languages: 'en-GB,en', env: { LANGUAGE: '', LC_ALL: '', LANG: 'en_GB.UTF-8' }, tag: 'en-GB',
+        keys: 'Space plays its sound; Enter explores it.' },
+    french: { languages: 'fr-FR,fr', env: { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' }, tag: 'fr',
+        keys: 'Espace la fait entendre ; Entrée la parcourt.' },
 };
 const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-about-'));
 const sinuvel = (args, env = kLanguages.english.env) =>
@@ -43,10 +48,26 @@ const sinuvel = (args, env = kLanguages.english.env) =>
 // sentence is its first sentence.
 const described = (name, env) => sinuvel(['--describe', name], env).toString().split('\n')[0];
 const shortOf = (long) => long.slice(0, long.indexOf('. ') + 1);
-function rendered(name, extension) {
+function rendered(name, extension, env) {
     const path = join(scratch, `${name}.${extension}`);
-    sinuvel(['--render', name, '--output', path]);
+    sinuvel(['--render', name, '--output', path], env);
     return readFileSync(path);
+}
+// A PNG's iTXt chunks whole, from their length to their CRC.
+function textChunks(png) {
+    const chunks = [];
+    for (let at = 8; at < png.length; at += 12 + png.readUInt32BE(at)) {
+        if (png.toString('latin1', at + 4, at + 8) === 'iTXt')
+            chunks.push(png.subarray(at, at + 12 + png.readUInt32BE(at)).toString('hex'));
+    }
+    return chunks;
+}
+// Its texts read back by the program's own reader (CRCs checked): keyword,
+// tag and text, a line each.
+function pngTexts(png) {
+    const path = join(scratch, 'downloaded.png');
+    writeFileSync(path, png);
+    return execFileSync('python3', [join(here, '../png_text.py'), path]).toString();
 }
 
 let server;
@@ -65,7 +86,7 @@ const kCurves = [
 
 for (const name of Object.keys(kBrowsers)) {
     describe(name, { skip: missing(name) }, () => {
-        for (const [language, { languages, env, plays }] of Object.entries(kLanguages)) {
+        for (const [language, { languages, env, tag, keys }] of Object.entries(kLanguages)) {
             describe(language, () => {
                 let browser;
                 let page;
@@ -88,7 +109,7 @@ for (const name of Object.keys(kBrowsers)) {
                         // so that a drawing is heard once.
                         assert.equal(await read(`(() => { const surface = document.getElementById('surface');
                             surface.blur(); const described = surface.getAttribute('aria-description');
-                            surface.focus(); return described; })()`), `${shortOf(long)} ${plays}`, curve);
+                            surface.focus(); return described; })()`), `${shortOf(long)} ${keys}`, curve);
                         const samples = JSON.parse(await read(`JSON.stringify([...document.querySelectorAll('#about tbody tr')]
                             .map((row) => row.cells[0].textContent))`));
                         const indices = sinuvel(['--landmarks', curve]).toString().trim().split('\n').slice(1)
@@ -107,6 +128,18 @@ for (const name of Object.keys(kBrowsers)) {
                         });
                         assert.equal(file.name, `sinuvel-polaire-3.${extension}`);
                         assert.ok(file.bytes.equals(rendered('polaire-3', extension)), extension);
+                    }
+                });
+
+                test('the PNG download has the program\'s title and description chunks, in the page\'s language', async () => {
+                    for (const [curve, ...key] of [['polaire-2', 'F2', { shift: true }], ['parametrique-11', 'F11']]) {
+                        await page.press(...key);
+                        const file = await page.download(() => page.click('[data-command="downloadPng"]'));
+                        assert.equal(file.name, `sinuvel-${curve}.png`);
+                        const long = described(curve, env);
+                        assert.equal(pngTexts(file.bytes), `Title\t${tag}\t${long.slice(0, long.search(/ ?:/))}\n`
+                            + `Description\t${tag}\t${long}\n`, curve);
+                        assert.deepEqual(textChunks(file.bytes), textChunks(rendered(curve, 'png', env)), curve);
                     }
                 });
 

@@ -406,10 +406,10 @@ async function checkHeard(target, list, expected) {
     assert.deepEqual(violations, []);
 }
 
-const kEnglish = { lang: 'en', shift: 'Shift+', described: 'Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the centre 14 times. Space plays its sound.', controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
+const kEnglish = { lang: 'en', shift: 'Shift+', described: 'Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the centre 14 times. Space plays its sound; Enter explores it.', controls: { copy: 'Copy picture', play: 'Play the sound', downloadSound: 'Download the sound' },
     keys: 'Keys', actions: [['→', 'Next curve'], ['←', 'Previous curve'], ['Ctrl+C', 'Copy picture'],
         ['Ctrl+S', 'Save picture…'], ['Ctrl+P', 'Print…'], ['Space', 'Play the sound'], ['Esc', 'Stop the sound']] };
-const kFrench = { lang: 'fr', shift: 'Maj+', described: 'Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par le centre. Espace la fait entendre.', controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
+const kFrench = { lang: 'fr', shift: 'Maj+', described: 'Courbe polaire 2 : une courbe fermée, symétrique selon l’axe horizontal et par 1/7 de tour, passant 14 fois par le centre. Espace la fait entendre ; Entrée la parcourt.', controls: { copy: 'Copier l’image', play: 'Écouter le son', downloadSound: 'Télécharger le son' },
     keys: 'Touches', actions: [['→', 'Courbe suivante'], ['←', 'Courbe précédente'], ['Ctrl+C', 'Copier l’image'],
         ['Ctrl+S', 'Enregistrer l’image…'], ['Ctrl+P', 'Imprimer…'], ['Espace', 'Écouter le son'], ['Échap', 'Arrêter le son']] };
 
