@@ -2,7 +2,7 @@
 // for a reader: under the controls, a disclosure holding its long
 // description, its landmarks as a table and its picture as Unicode braille
 // that a braille display reads line by line, and the braille files; the
-// surface's description, the curve's short sentence.
+// surface's description, the curve's short sentence and what its keys do.
 import { PAGE_TEXTS } from './texts.mjs';
 
 export function about({ library, language, controls, download, playKey }) {

@@ -74,7 +74,7 @@ std::string LongSentence(const std::string& title, const Description& descriptio
 std::string SurfaceSentence(const std::string& shortSentence, const std::string& playKey, const Words& words);
 
 // English source texts, translated under "describe": the short sentence's
-// parts and the long one's.
+// parts, the long one's and the surface's.
 namespace texts {
 extern const char* const kShort;       // "%1: %2, %3, %4." title, shape, symmetry, centre
 extern const char* const kClosed;      // "a closed curve"
