@@ -1,7 +1,7 @@
 // The ways into the window beyond its buttons: tooltips and accessibility
 // texts, the reader's actions and announcements, the keyboard.
 #include "announcer.h"
-#include "description_dialog.h"
+#include "curve_description.h"
 #include "panel_layout.h"
 #include "scoped_environment.h"
 #include "sinuvel_main.h"
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Polar curve 2"));
         const auto* list = dialog->findChild<QListWidget*>();
         QVERIFY(list);
-        const QStringList lines = app::DescriptionDialog::Lines(window_->Shown());
+        const QStringList lines = qtlayer::DescriptionLines(window_->Shown());
         QCOMPARE(list->count(), lines.size());
         QVERIFY(list->item(0)->text().startsWith(
             "Polar curve 2: a closed curve, symmetric about the horizontal line and under a turn of 1/7, through the "
@@ -126,7 +126,7 @@ private slots:
         for (const int button : {kPolarTwo, 0}) {
             window_->RunCommand(button);
             QTest::keyClick(window_->Img1, Qt::Key_D);
-            const QString said = app::DescriptionDialog::Lines(window_->Shown()).first();
+            const QString said = qtlayer::DescriptionLines(window_->Shown()).first();
             QVERIFY2(said.startsWith(qtlayer::Title(window_->Shown()) + ": a "), qPrintable(said));
             QCOMPARE(announcer->accessibleName(), said);
         }

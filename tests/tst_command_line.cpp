@@ -378,7 +378,7 @@ private slots:
         QCOMPARE(outcome.code, 0);
         const QStringList lines = QString::fromUtf8(outcome.out).split(u'\n');
         QCOMPARE(lines.first(), qtlayer::LongDescription(curve, curves::Describe(curve)));
-        QCOMPARE(lines.mid(1), qtlayer::LandmarkLines(curve) << QString());
+        QCOMPARE(lines, qtlayer::DescriptionLines(curve) << QString());
         QCOMPARE(lines[1], QStringLiteral("Landmark 1 of 50: start of the curve, rightmost point, tip. θ 0: r 1.25"));
     }
 

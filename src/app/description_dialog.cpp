@@ -37,11 +37,6 @@ QString DescriptionDialog::ShortSentence()
     return sentence_;
 }
 
-QStringList DescriptionDialog::Lines(const curves::Curve& curve)
-{
-    return QStringList{qtlayer::LongDescription(curve, curves::Describe(curve))} + qtlayer::LandmarkLines(curve);
-}
-
 QDialog* DescriptionDialog::Show()
 {
     const curves::Curve& curve = shown_();
@@ -50,7 +45,7 @@ QDialog* DescriptionDialog::Show()
     dialog->setWindowTitle(qtlayer::Title(curve));
     // A list, one line an item: the arrows take a reader from one to the
     // next, and each is read whole.
-    const QStringList text = Lines(curve);
+    const QStringList text = qtlayer::DescriptionLines(curve);
     auto* lines = new QListWidget(dialog);
     lines->addItems(text);
     lines->setWordWrap(true);

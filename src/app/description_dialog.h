@@ -32,9 +32,6 @@ public:
     // The short sentence of the curve shown, kept for as long as it is shown.
     QString ShortSentence();
 
-    // The dialog's lines: the long description, then each landmark.
-    static QStringList Lines(const curves::Curve& curve);
-
     // Has the long description of the curve shown announced.
     void SayLong();
 

@@ -255,8 +255,7 @@ private:
         const curves::Curve* curve = qtlayer::FindByName(name);
         if (!curve)
             return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
-        return Print(qtlayer::LongDescription(*curve, curves::Describe(*curve)) + QLatin1Char('\n')
-                     + qtlayer::LandmarkLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        return Print(qtlayer::DescriptionLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
 
     // The shortest decimals, never an exponent, that read back as the same

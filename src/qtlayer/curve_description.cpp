@@ -30,11 +30,11 @@ QString SurfaceDescription(const QString& shortSentence, const QString& playKey)
         curves::SurfaceSentence(shortSentence.toStdString(), playKey.toStdString(), DescribeWords()));
 }
 
-QStringList LandmarkLines(const curves::Curve& curve)
+QStringList DescriptionLines(const curves::Curve& curve)
 {
     curves::Explorer explorer(curve);
     const curves::Words words = ExploreWords();
-    QStringList lines;
+    QStringList lines{LongDescription(curve, curves::Describe(curve, explorer.Samples(), explorer.Landmarks()))};
     // The cursor starts on the first sample, the first landmark; each step
     // to the next says its landmark with its number.
     if (!explorer.Empty() && !explorer.Landmarks().empty())

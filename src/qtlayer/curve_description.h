@@ -23,8 +23,9 @@ QString LongDescription(const curves::Curve& curve, const curves::Description& d
 // sentence, with its play key as Qt names it (Space).
 QString SurfaceDescription(const QString& shortSentence, const QString& playKey);
 
-// The curve's landmarks, one line each, numbered as exploring says them:
-// "Landmark 3 of 17: highest point. t 1.5708: x 0, y -1".
-QStringList LandmarkLines(const curves::Curve& curve);
+// The long description, then the curve's landmarks, one line each, numbered
+// as exploring says them: "Landmark 3 of 17: highest point. t 1.5708: x 0,
+// y -1". One sweep serves both.
+QStringList DescriptionLines(const curves::Curve& curve);
 
 } // namespace qtlayer
