@@ -324,6 +324,11 @@
         <extracomment>Braille ASCII, the file a braille embosser prints.</extracomment>
         <translation>Télécharger pour une embosseuse</translation>
     </message>
+    <message>
+        <source>This browser has no save dialog: the picture is downloaded as PNG.</source>
+        <extracomment>Ctrl+S where the browser offers no save dialog to choose a format.</extracomment>
+        <translation>Ce navigateur n’a pas de fenêtre d’enregistrement : l’image est téléchargée en PNG.</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>

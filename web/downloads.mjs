@@ -45,7 +45,8 @@ export function downloads({ surface, library, language, announce, complain, prin
 
     // Where the browser has a save dialog, the choice of the picture as PNG
     // or SVG or the sound as WAV, by the name's extension; elsewhere the PNG
-    // downloaded. A dialog closed saves nothing and says nothing.
+    // downloaded, saying why it is no choice. A dialog closed saves nothing
+    // and says nothing.
     const kSaved = [
         { extension: 'png', type: 'image/png', description: PAGE_TEXTS.pngFile },
         { extension: 'svg', type: 'image/svg+xml', description: PAGE_TEXTS.svgFile },
@@ -53,6 +54,7 @@ export function downloads({ surface, library, language, announce, complain, prin
     ];
     async function saveAs(curve) {
         if (!window.showSaveFilePicker) {
+            announce(say(PAGE_TEXTS.noSaveDialog));
             download('png', curve);
             return;
         }

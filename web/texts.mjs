@@ -32,6 +32,8 @@ export const PAGE_TEXTS = {
     svgFile: QT_TRANSLATE_NOOP("Page", "SVG picture"),
     wavFile: QT_TRANSLATE_NOOP("Page", "WAV sound"),
     cannotSave: QT_TRANSLATE_NOOP("Page", "The file could not be saved: %1"),
+    //: Ctrl+S where the browser offers no save dialog to choose a format.
+    noSaveDialog: QT_TRANSLATE_NOOP("Page", "This browser has no save dialog: the picture is downloaded as PNG."),
     //: A key with Shift held, as a key's name is shown: Shift+F1.
     shiftKey: QT_TRANSLATE_NOOP("Page", "Shift+%1"),
     //: A key with Ctrl held: Ctrl+C.

@@ -223,6 +223,7 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         const saved = await downloaded(() => press(page, 's', { control: true }));
         assert.equal(saved.name, `sinuvel-${name}.png`);
         assert.equal(await differing(saved.bytes, nativePng(name)), 0);
+        assert.equal(await spoken(), 'This browser has no save dialog: the picture is downloaded as PNG.');
         const png = await downloaded(() => click(page, '[data-command="downloadPng"]'));
         assert.equal(await differing(png.bytes, nativePng(name)), 0);
         // 96 dpi as the program's, so that it prints at 18.5 cm, and about
