@@ -2,11 +2,14 @@
 // pipe (--remote-debugging-pipe: JSON messages ended by a NUL byte on file
 // descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
 // firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, accessible, the console's errors, close.
+// setView, download, accessible, the console's errors, close; what they do
+// alike is browser_page.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+import { BrowserPage } from './browser_page.mjs';
 
 // The DevTools protocol's key codes for the keys the page knows.
 const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
@@ -22,8 +25,11 @@ function keyEvent(key, keypad) {
     return { key, code, windowsVirtualKeyCode: vk, ...(keypad ? { isKeypad: true } : {}) };
 }
 
-class Session {
+class Session extends BrowserPage {
+    loadEvent = 'Page.loadEventFired';
+
     constructor(browser, id) {
+        super();
         this.browser = browser;
         this.id = id;
         this.errors = [];
@@ -49,30 +55,11 @@ class Session {
     // Loads the address and waits for its load event.
     async goto(url) {
         await this.send('Page.enable');
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await this.send('Page.navigate', { url });
-        await loaded;
+        await this.loaded(() => this.send('Page.navigate', { url }));
     }
 
     async reload() {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await this.send('Page.reload', { ignoreCache: false });
-        await loaded;
-    }
-
-    // Resolves once the expression is true in the page, polled at each
-    // animation frame; fails after `seconds`, naming it.
-    waitFor(expression, seconds = 20) {
-        return this.evaluate(`new Promise((resolve, reject) => {
-            const end = performance.now() + ${seconds * 1000};
-            const poll = () => (${expression}) ? resolve(true)
-                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
-                : requestAnimationFrame(poll);
-            poll(); })`);
+        await this.loaded(() => this.send('Page.reload', { ignoreCache: false }));
     }
 
     // Runs before any script of each document the page loads from now on.
@@ -100,10 +87,8 @@ class Session {
         await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...keyEvent(key) });
     }
 
-    // A left click at the centre of the element the selector finds.
-    async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
-            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    // A left click at the view's point.
+    async clickAt(x, y) {
         for (const type of ['mousePressed', 'mouseReleased'])
             await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     }
@@ -131,15 +116,6 @@ class Session {
         return nodes[0]?.description?.value ?? '';
     }
 
-    // Runs `run`, which loads the page again, and waits for that load.
-    async loaded(run) {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await run();
-        await loaded;
-    }
-
     // The files that `run` makes the page download, `count` of them: their
     // names and bytes, in the order they began.
     async downloads(count, run) {
@@ -165,11 +141,6 @@ class Session {
             offs.forEach((off) => off());
         }
         return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
-    }
-
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
-        return (await this.downloads(1, run))[0];
     }
 
     async close() {

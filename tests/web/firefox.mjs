@@ -2,12 +2,15 @@
 // a WebSocket (--remote-debugging-port=0 picks a free port and prints its
 // address on standard error), the ws package speaks it. Pages offer what
 // chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, accessible, the console's errors, close.
+// setView, download, accessible, the console's errors, close; what they do
+// alike is browser_page.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import WebSocket from 'ws';
+
+import { BrowserPage } from './browser_page.mjs';
 
 // WebDriver's code points for the keys the page knows; a letter is itself.
 const kKeys = {
@@ -49,8 +52,11 @@ function valueOf(remote) {
     }
 }
 
-class Page {
+class Page extends BrowserPage {
+    loadEvent = 'browsingContext.load';
+
     constructor(browser, context, userContext) {
+        super();
         this.browser = browser;
         this.context = context;
         this.userContext = userContext;
@@ -88,17 +94,6 @@ class Page {
         await this.send('browsingContext.reload', { context: this.context, wait: 'complete' });
     }
 
-    // Resolves once the expression is true in the page, polled at each
-    // animation frame; fails after `seconds`, naming it.
-    waitFor(expression, seconds = 20) {
-        return this.evaluate(`new Promise((resolve, reject) => {
-            const end = performance.now() + ${seconds * 1000};
-            const poll = () => (${expression}) ? resolve(true)
-                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
-                : requestAnimationFrame(poll);
-            poll(); })`);
-    }
-
     // Runs before any script of each document the page loads from now on.
     async addInitScript(source) {
         await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
@@ -131,10 +126,9 @@ class Page {
         await this.send('input.performActions', { context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
-    // A left click at the centre of the element the selector finds.
-    async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
-            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    // A left click at the view's point, rounded to whole CSS pixels as
+    // WebDriver asks.
+    async clickAt(x, y) {
         await this.send('input.performActions', { context: this.context, actions: [{
             type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
                 { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
@@ -167,15 +161,6 @@ class Page {
             return e.getAttribute('aria-description') ?? e.title; })()`);
     }
 
-    // Runs `run`, which loads the page again, and waits for that load.
-    async loaded(run) {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('browsingContext.load', () => { off(); resolve(); });
-        });
-        await run();
-        await loaded;
-    }
-
     // The files that `run` makes the page download, `count` of them: their
     // names and bytes, in the order they ended.
     async downloads(count, run) {
@@ -199,11 +184,6 @@ class Page {
             off();
         }
         return paths.map((path) => ({ name: basename(path), bytes: readFileSync(path) }));
-    }
-
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
-        return (await this.downloads(1, run))[0];
     }
 
     async close() {
