@@ -283,6 +283,62 @@ class TestEndToEnd : public QObject {
         QCOMPARE(program_->exitCode(), 0);
     }
 
+    // The window with a sound server, PulseAudio or PipeWire's PulseAudio
+    // service, and the sink's monitor recorded.
+    void OpenWithSound(bool pipeWire = false)
+    {
+        QString error;
+        sound_ = std::make_unique<SoundSession>();
+        QVERIFY2(sound_->Start(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio, &error),
+                 qPrintable(error));
+        recorder_ = std::make_unique<SinkRecorder>();
+        QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
+        Open(QSize(1920, 1080), SoundEnvironment());
+        // Its keys are typed from the start: the window has the focus first.
+        bool ok = false;
+        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
+        QVERIFY(ok);
+    }
+    QStringList SoundEnvironment() const
+    {
+        const QProcessEnvironment env = sound_->ClientEnvironment({});
+        QStringList pairs;
+        for (const QString& name : env.keys())
+            pairs << name + u'=' + env.value(name);
+        return pairs;
+    }
+
+    // Waits up to `ms` until the sink has recorded `frames` frames past the
+    // first one heard; `heard` is what it recorded.
+    bool RecordedPast(qsizetype frames, int ms, std::vector<std::int16_t>& heard)
+    {
+        return WaitFor(
+            [&] {
+                heard = recorder_->Samples();
+                const Span span = Heard(heard);
+                return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + frames;
+            },
+            ms);
+    }
+
+    // Waits up to `ms` until the sound heard lasts more than `frames` frames.
+    bool HeardLonger(qsizetype frames, int ms)
+    {
+        return WaitFor([&] { return Heard(recorder_->Samples()).Length() > frames; }, ms);
+    }
+
+    // Waits up to `ms` until the sink has played `frames` frames of silence
+    // past the last one heard; `heard` is what it recorded.
+    bool SilentFor(qsizetype frames, int ms, std::vector<std::int16_t>& heard)
+    {
+        return WaitFor(
+            [&] {
+                heard = recorder_->Samples();
+                return qsizetype(heard.size() / 2) > Heard(heard).last + frames;
+            },
+            ms);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -411,29 +467,6 @@ private slots:
         Ended();
     }
 
-    // The window with a sound server, and the sink's monitor recorded.
-    void OpenWithSound(SoundSession::Server server = SoundSession::Server::PulseAudio)
-    {
-        QString error;
-        sound_ = std::make_unique<SoundSession>();
-        QVERIFY2(sound_->Start(server, &error), qPrintable(error));
-        recorder_ = std::make_unique<SinkRecorder>();
-        QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
-        Open(QSize(1920, 1080), SoundEnvironment());
-        // Its keys are typed from the start: the window has the focus first.
-        bool ok = false;
-        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
-        QVERIFY(ok);
-    }
-    QStringList SoundEnvironment() const
-    {
-        const QProcessEnvironment env = sound_->ClientEnvironment({});
-        QStringList pairs;
-        for (const QString& name : env.keys())
-            pairs << name + u'=' + env.value(name);
-        return pairs;
-    }
-
     // Space plays the shown curve's sound, and the sink plays it whole:
     // as long, the same pitch from its start to its end, its last 100 ms
     // included; a curve that leaves the picture is heard as noise there. On
@@ -461,7 +494,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, curve);
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         if (!keys.isEmpty())
@@ -472,15 +505,7 @@ private slots:
         const Span expected = Heard(wav);
         // Heard to its end once the sink has played a second past it.
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor(
-                     [&] {
-                         heard = recorder_->Samples();
-                         const Span span = Heard(heard);
-                         return span.first >= 0
-                                && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
-                     },
-                     20000),
-                 "the sound was not heard to its end");
+        QVERIFY2(RecordedPast(curves::kSoundFrames + 48000, 20000, heard), "the sound was not heard to its end");
         // A stream that joins a playing sink makes it rewind, and its monitor
         // may miss the first few milliseconds, within the fade-in: the sound
         // is found in the recording by its frames after that.
@@ -540,15 +565,7 @@ private slots:
         const std::vector<std::int16_t> first = curves::ToneOf(explorer.Samples()[0].pixel);
         Keys({"Return"});
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor(
-                     [&] {
-                         heard = recorder_->Samples();
-                         const Span span = Heard(heard);
-                         return span.first >= 0
-                                && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
-                     },
-                     10000),
-                 "no tone was heard");
+        QVERIFY2(RecordedPast(curves::kToneFrames + 24000, 10000, heard), "no tone was heard");
         const qsizetype start = Find(heard, first, Heard(heard).first - 480);
         QVERIFY2(start >= 0, "the first sample's tone is not in the recording");
         // All of it, and nothing after it.
@@ -596,24 +613,14 @@ private slots:
         };
         QVERIFY(!loaded());
         Keys({"space"});
-        QVERIFY(WaitFor(
-            [&] {
-                const Span span = Heard(recorder_->Samples());
-                return span.first >= 0 && span.Length() > 24000;
-            },
-            10000));
+        QVERIFY(HeardLonger(24000, 10000));
         QVERIFY(loaded());
         Keys({key});
         QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         // Once the sink has played half a second of silence, what it played
         // of the sound is all there will be.
         std::vector<std::int16_t> heard;
-        QVERIFY(WaitFor(
-            [&] {
-                heard = recorder_->Samples();
-                return qsizetype(heard.size() / 2) > Heard(heard).last + 24000;
-            },
-            10000));
+        QVERIFY(SilentFor(24000, 10000, heard));
         const Span span = Heard(heard);
         QVERIFY2(span.Length() < curves::kSoundFrames / 2, qPrintable(QString::number(span.Length())));
         Keys({"ctrl+q"});
@@ -639,12 +646,12 @@ private slots:
     {
         QFETCH(int, heard);
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         if (heard >= 0) {
             Keys({"space"});
-            QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > heard; }, 15000));
+            QVERIFY(HeardLonger(heard, 15000));
         }
         sound_->Freeze(true);
         if (heard < 0)
@@ -677,19 +684,17 @@ private slots:
     void serverHiccup()
     {
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         Keys({"space"});
-        QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > 24000; }, 10000));
+        QVERIFY(HeardLonger(24000, 10000));
         sound_->Hiccup(std::chrono::milliseconds(400));
         QVERIFY2(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000), "the sound never ended");
         // Once the sink has played a tenth of a second of silence, nothing
         // more of the first sound comes.
-        QVERIFY(WaitFor([&] {
-            const std::vector<std::int16_t> samples = recorder_->Samples();
-            return qsizetype(samples.size() / 2) > Heard(samples).last + 4800;
-        }));
+        std::vector<std::int16_t> heard;
+        QVERIFY(SilentFor(4800, 5000, heard));
         const std::int64_t before = recorder_->Frames();
         Keys({"space"});
         QVERIFY2(WaitFor([&] { return Heard(recorder_->Samples(before)).first >= 0; }, 10000),
