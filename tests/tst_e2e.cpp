@@ -4,6 +4,7 @@
 // screenshots of the screen; and under a real Wayland compositor. Its sound
 // as a private sound server's null sink plays it.
 #include "explore.h"
+#include "file_bytes.h"
 #include "panel_layout.h"
 #include "pictures.h"
 #include "placement.h"
@@ -709,11 +710,10 @@ private slots:
     void noSoundServer()
     {
         QTemporaryDir folder;
-        QFile config(folder.filePath("no-spawn.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
-        config.close();
+        const QString config = folder.filePath("no-spawn.conf");
+        QVERIFY(Put(config, "autospawn = no\n"));
         Open(QSize(1920, 1080),
-             {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"), "PULSE_CLIENTCONFIG=" + config.fileName()});
+             {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"), "PULSE_CLIENTCONFIG=" + config});
         if (QTest::currentTestFailed())
             return;
         for (int round = 0; round < 2; ++round) {
@@ -767,11 +767,9 @@ private slots:
                          QStringLiteral("--width=%1").arg(1200 * scale),
                          QStringLiteral("--height=%1").arg(1000 * scale)};
         if (scale != 1) {
-            QFile ini(runtime.filePath("weston.ini"));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[output]\nname=headless\nscale=%1\n").arg(scale).toLatin1());
-            ini.close();
-            args << "--config=" + ini.fileName();
+            const QString ini = runtime.filePath("weston.ini");
+            QVERIFY(Put(ini, QStringLiteral("[output]\nname=headless\nscale=%1\n").arg(scale).toLatin1()));
+            args << "--config=" + ini;
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})
