@@ -3,13 +3,13 @@
 // descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
 // firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
 // setView, download, accessible, the console's errors, close; what they do
-// alike is browser_page.mjs's.
+// alike is driver.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { BrowserPage } from './browser_page.mjs';
+import { BrowserPage } from './driver.mjs';
 
 // The DevTools protocol's key codes for the keys the page knows.
 const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,

@@ -3,14 +3,14 @@
 // address on standard error), the ws package speaks it. Pages offer what
 // chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
 // setView, download, accessible, the console's errors, close; what they do
-// alike is browser_page.mjs's.
+// alike is driver.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import WebSocket from 'ws';
 
-import { BrowserPage } from './browser_page.mjs';
+import { BrowserPage } from './driver.mjs';
 
 // WebDriver's code points for the keys the page knows; a letter is itself.
 const kKeys = {
