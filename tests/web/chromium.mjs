@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
-import { BrowserPage } from './driver.mjs';
+import { BrowserPage, BrowserProcess } from './driver.mjs';
 
 // The DevTools protocol's key codes for the keys the page knows.
 const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
@@ -150,7 +150,7 @@ class Session extends BrowserPage {
     }
 }
 
-export class Chromium {
+export class Chromium extends BrowserProcess {
     // Headless unless asked otherwise (a screen reader needs a window);
     // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
     // names it finds at 127.0.0.1.
@@ -173,12 +173,7 @@ export class Chromium {
     }
 
     constructor(child, profile) {
-        this.child = child;
-        this.profile = profile;
-        this.next = 1;
-        this.pending = new Map();
-        this.handlers = [];
-        this.stderr = '';
+        super('Chromium', child, profile);
         child.stdio[2].on('data', (chunk) => { this.stderr += chunk; });
         let buffered = '';
         child.stdio[4].on('data', (chunk) => {
@@ -189,41 +184,18 @@ export class Chromium {
                 buffered = buffered.slice(end + 1);
             }
         });
-        this.exited = new Promise((resolve) => child.on('exit', resolve));
-        this.exited.then(() => {
-            for (const { reject } of this.pending.values())
-                reject(new Error(`Chromium ended: ${this.stderr.slice(-2000)}`));
-        });
     }
 
     receive(message) {
-        if (message.id !== undefined) {
-            const call = this.pending.get(message.id);
-            this.pending.delete(message.id);
-            if (message.error)
-                call.reject(new Error(`${call.method}: ${message.error.message}`));
-            else
-                call.resolve(message.result);
-            return;
-        }
-        for (const handler of this.handlers)
-            if (handler.method === message.method && handler.session === message.sessionId)
-                handler.run(message.params);
+        if (message.id !== undefined)
+            this.answer(message.id, message.error ? `${message.error.message}` : undefined, message.result);
+        else
+            this.event(message.method, message.params, message.sessionId);
     }
 
     send(method, params = {}, sessionId = undefined) {
-        const id = this.next++;
-        const message = { id, method, params, ...(sessionId ? { sessionId } : {}) };
-        return new Promise((resolve, reject) => {
-            this.pending.set(id, { method, resolve, reject });
-            this.child.stdio[3].write(`${JSON.stringify(message)}\0`);
-        });
-    }
-
-    on(method, run, session = undefined) {
-        const handler = { method, run, session };
-        this.handlers.push(handler);
-        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+        return this.call(method, (id) => this.child.stdio[3].write(
+            `${JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) })}\0`));
     }
 
     // A new tab, attached: in a context of its own (its own storage, caches

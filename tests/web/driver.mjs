@@ -1,8 +1,63 @@
+// What the two drivers do in the same way. A module of its own, as
+// browsers.mjs imports the drivers that build on it.
+
+// A browser's process and its remote protocol: each call answered once, by
+// its id; each event to the handlers waiting for it; every call still
+// waiting failed, naming the browser, once the process ends. The driver
+// writes the calls and reads the messages.
+export class BrowserProcess {
+    constructor(name, child, profile) {
+        this.child = child;
+        this.profile = profile;
+        this.next = 1;
+        this.pending = new Map();
+        this.handlers = [];
+        this.stderr = '';
+        this.exited = new Promise((resolve) => child.on('exit', resolve));
+        this.exited.then(() => {
+            for (const { reject } of this.pending.values())
+                reject(new Error(`${name} ended: ${this.stderr.slice(-2000)}`));
+        });
+    }
+
+    // A call that `write(id)` sends: its answer's result.
+    call(method, write) {
+        const id = this.next++;
+        return new Promise((resolve, reject) => {
+            this.pending.set(id, { method, resolve, reject });
+            write(id);
+        });
+    }
+
+    // The answer to the call `id`: its result, or the protocol's error.
+    answer(id, error, result) {
+        const call = this.pending.get(id);
+        this.pending.delete(id);
+        if (error !== undefined)
+            call.reject(new Error(`${call.method}: ${error}`));
+        else
+            call.resolve(result);
+    }
+
+    // Runs `run` with each event of that method, and session where the
+    // protocol has them, until the function it returns is called.
+    on(method, run, session = undefined) {
+        const handler = { method, run, session };
+        this.handlers.push(handler);
+        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+    }
+
+    event(method, params, session = undefined) {
+        for (const handler of this.handlers)
+            if (handler.method === method && handler.session === session)
+                handler.run(params);
+    }
+}
+
 // What a page does in the same way in either browser, built on what each
 // driver's page gives: evaluate(expression), clickAt(x, y) in the view's
 // CSS pixels, downloads(count, run), and on(event, run) for its browser's
-// load event, named by loadEvent. A module of its own, as browsers.mjs
-// imports the drivers that build on it.
+// load event, named by loadEvent.
 export class BrowserPage {
     // Resolves once the expression is true in the page, polled at each
     // animation frame; fails after `seconds`, naming it.

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import WebSocket from 'ws';
 
-import { BrowserPage } from './driver.mjs';
+import { BrowserPage, BrowserProcess } from './driver.mjs';
 
 // WebDriver's code points for the keys the page knows; a letter is itself.
 const kKeys = {
@@ -193,7 +193,7 @@ class Page extends BrowserPage {
     }
 }
 
-export class Firefox {
+export class Firefox extends BrowserProcess {
     // Headless unless asked otherwise (a screen reader needs a window);
     // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
     // names it finds at the loopback address.
@@ -218,13 +218,7 @@ export class Firefox {
     }
 
     constructor(child, profile) {
-        this.child = child;
-        this.profile = profile;
-        this.next = 1;
-        this.pending = new Map();
-        this.handlers = [];
-        this.stderr = '';
-        this.exited = new Promise((resolve) => child.on('exit', resolve));
+        super('Firefox', child, profile);
         this.address = new Promise((resolve, reject) => {
             child.stderr.on('data', (chunk) => {
                 this.stderr += chunk;
@@ -233,10 +227,6 @@ export class Firefox {
                     resolve(found[1]);
             });
             this.exited.then(() => reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`)));
-        });
-        this.exited.then(() => {
-            for (const { reject } of this.pending.values())
-                reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`));
         });
     }
 
@@ -259,32 +249,14 @@ export class Firefox {
     }
 
     receive(message) {
-        if (message.id !== undefined) {
-            const call = this.pending.get(message.id);
-            this.pending.delete(message.id);
-            if (message.type === 'error')
-                call.reject(new Error(`${call.method}: ${message.error}: ${message.message}`));
-            else
-                call.resolve(message.result);
-            return;
-        }
-        for (const handler of this.handlers)
-            if (handler.method === message.method)
-                handler.run(message.params);
+        if (message.id !== undefined)
+            this.answer(message.id, message.type === 'error' ? `${message.error}: ${message.message}` : undefined, message.result);
+        else
+            this.event(message.method, message.params);
     }
 
     send(method, params = {}) {
-        const id = this.next++;
-        return new Promise((resolve, reject) => {
-            this.pending.set(id, { method, resolve, reject });
-            this.socket.send(JSON.stringify({ id, method, params }));
-        });
-    }
-
-    on(method, run) {
-        const handler = { method, run };
-        this.handlers.push(handler);
-        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+        return this.call(method, (id) => this.socket.send(JSON.stringify({ id, method, params })));
     }
 
     // A new window, in a context of its own (its own storage, caches and
