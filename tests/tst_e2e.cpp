@@ -26,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -33,6 +34,10 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
 constexpr int kExitButton = int(curves::kCurveCount);
+
+// The sound servers the window's sound is tried on, each named, and whether
+// it is PipeWire's PulseAudio service rather than PulseAudio.
+constexpr std::pair<const char*, bool> kServers[] = {{"PulseAudio", false}, {"PipeWire", true}};
 
 // Whether `expected` appears, pixel for pixel, somewhere in `screen`: its
 // busiest row is looked for in each row of the screen, then the whole of
@@ -477,18 +482,14 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("curve");
         QTest::addColumn<bool>("pipeWire");
-        QTest::newRow("polar curve 2, at start-up") << ""
-                                                    << "polaire-2" << false;
-        QTest::newRow("parametric curve 3") << "F3"
-                                            << "parametrique-3" << false;
-        QTest::newRow("polar curve 9") << "shift+F9"
-                                       << "polaire-9" << false;
-        QTest::newRow("polar curve 2 on PipeWire") << ""
-                                                   << "polaire-2" << true;
-        QTest::newRow("parametric curve 3 on PipeWire") << "F3"
-                                                        << "parametrique-3" << true;
-        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9"
-                                                   << "polaire-9" << true;
+        for (const auto& [server, pipeWire] : kServers) {
+            QTest::addRow("%s, polar curve 2, at start-up", server) << ""
+                                                                    << "polaire-2" << pipeWire;
+            QTest::addRow("%s, parametric curve 3", server) << "F3"
+                                                            << "parametrique-3" << pipeWire;
+            QTest::addRow("%s, polar curve 9", server) << "shift+F9"
+                                                       << "polaire-9" << pipeWire;
+        }
     }
     void soundIsHeard()
     {
@@ -636,8 +637,7 @@ private slots:
     {
         QTest::addColumn<int>("heard"); // frames heard when it stops; -1 before Space
         QTest::addColumn<bool>("pipeWire");
-        for (const bool pipeWire : {false, true}) {
-            const char* server = pipeWire ? "PipeWire" : "PulseAudio";
+        for (const auto& [server, pipeWire] : kServers) {
             QTest::addRow("%s, before Space", server) << -1 << pipeWire;
             QTest::addRow("%s, while it plays", server) << 48000 << pipeWire;
             QTest::addRow("%s, as it ends", server) << curves::kSoundFrames - 4800 << pipeWire;
@@ -679,8 +679,8 @@ private slots:
     void serverHiccup_data()
     {
         QTest::addColumn<bool>("pipeWire");
-        QTest::newRow("PulseAudio") << false;
-        QTest::newRow("PipeWire") << true;
+        for (const auto& [server, pipeWire] : kServers)
+            QTest::newRow(server) << pipeWire;
     }
     void serverHiccup()
     {
