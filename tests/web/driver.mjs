@@ -47,6 +47,7 @@ export class BrowserProcess {
         return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
     }
 
+    // An event the browser sent, to each handler waiting for it.
     event(method, params, session = undefined) {
         for (const handler of this.handlers)
             if (handler.method === method && handler.session === session)
