@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -42,4 +43,13 @@ void AnswerNextDialog(QMessageBox::StandardButton button, QString* text)
 void PlotFaultingSweep()
 {
     PlotCurve(kFaultingCurve);
+}
+
+void WithoutSoundServer(const QTemporaryDir& folder, ScopedEnvironment& environment)
+{
+    QFile config(folder.filePath("client.conf"));
+    QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
+    config.close();
+    environment.Set("PULSE_SERVER", ("unix:" + folder.filePath("nobody")).toLocal8Bit());
+    environment.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
 }

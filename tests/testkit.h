@@ -2,12 +2,14 @@
 #pragma once
 
 #include "pictures.h"
+#include "scoped_environment.h"
 #include "sinuvel_main.h"
 
 #include <QImage>
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -34,3 +36,7 @@ void AnswerNextDialog(QMessageBox::StandardButton button, QString* text = nullpt
 
 // Draws kFaultingCurve on WdMain's surface, as a command draws a curve.
 void PlotFaultingSweep();
+
+// A sound server that nobody runs, in `folder`, for as long as `environment`
+// lasts: the window's sound finds no server and starts none.
+void WithoutSoundServer(const QTemporaryDir& folder, ScopedEnvironment& environment);

@@ -11,7 +11,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QDialog>
-#include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,16 +280,6 @@ private slots:
         QCOMPARE(Picture(), ExpectedPolar(2));
     }
 
-    // A sound server that nobody runs, in `folder`.
-    static void WithoutServer(const QTemporaryDir& folder, ScopedEnvironment& environment)
-    {
-        QFile config(folder.filePath("client.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
-        config.close();
-        environment.Set("PULSE_SERVER", ("unix:" + folder.filePath("nobody")).toLocal8Bit());
-        environment.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
-    }
-
     // A held key, as the keyboard repeats it: an arrow steps on with each
     // repeat, while Space starts the sound once, its repeats neither
     // stopping it nor starting another.
@@ -298,7 +287,7 @@ private slots:
     {
         QTemporaryDir folder;
         ScopedEnvironment environment;
-        WithoutServer(folder, environment);
+        WithoutSoundServer(folder, environment);
         QString said;
         AnswerNextDialog(QMessageBox::Ok, &said);
         QWindow* window = window_->windowHandle();
@@ -331,7 +320,7 @@ private slots:
         QFETCH(QString, stop);
         QTemporaryDir folder;
         ScopedEnvironment environment;
-        WithoutServer(folder, environment);
+        WithoutSoundServer(folder, environment);
         if (!stop.isEmpty()) {
             // Stopped before the server's answer is read: nothing to say.
             QTest::keyClick(window_.get(), Qt::Key_Space);

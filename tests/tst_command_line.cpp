@@ -1,5 +1,6 @@
 // The program's command line, run as a user runs it: with no display at all.
 #include "curve_description.h"
+#include "file_bytes.h"
 #include "file_limit.h"
 #include "key_sequence.h"
 #include "landmarks.h"
@@ -68,12 +69,6 @@ Outcome Run(const QStringList& arguments, const QStringList& extra = {}, const s
     const bool exited = program.exitStatus() == QProcess::NormalExit;
     return {exited ? program.exitCode() : -1, exited ? 0 : program.exitCode(), program.readAllStandardOutput(),
             QString::fromLocal8Bit(program.readAllStandardError())};
-}
-
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // The bytes the program writes for a curve into a file of that name in a
@@ -311,9 +306,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(int, factor);
         QTemporaryDir dir;
-        QFile regular(dir.filePath("regular"));
-        QVERIFY(regular.open(QIODevice::WriteOnly));
-        regular.close();
+        QVERIFY(Put(dir.filePath("regular"), {}));
         const QString file = dir.filePath("curve.png");
         for (QString& argument : arguments) {
             argument.replace(QLatin1String("FILE"), file);
@@ -783,10 +776,8 @@ private slots:
         QTemporaryDir dir;
         const QString file = dir.filePath("x.png");
         const QByteArray old = Rendered("parametrique-1", "x.png");
-        if (existing) {
-            QFile f(file);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
-        }
+        if (existing)
+            QVERIFY(Put(file, old));
         arguments.replaceInStrings(QStringLiteral("FILE"), file);
 
         const Outcome outcome = Run(arguments, {}, [] { FileSizeLimit::InChild(4096); });
@@ -826,9 +817,7 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("disk"));
         const QByteArray old = Rendered("parametrique-1", "x.png");
-        QFile oldFile(dir.filePath("old.png"));
-        QVERIFY(oldFile.open(QIODevice::WriteOnly) && oldFile.write(old) == old.size());
-        oldFile.close();
+        QVERIFY(Put(dir.filePath("old.png"), old));
         const QString script = QStringLiteral("mount -t tmpfs -o size=16k tmpfs \"$1/disk\" || exit 99\n"
                                               "cp \"$1/old.png\" \"$1/disk/x.png\" && %1 || exit 98\n"
                                               "\"$2\" --render polaire-9 --output \"$1/disk/x.png\" 2> \"$1/err\"\n"

@@ -4,6 +4,7 @@
 // screenshots of the screen; and under a real Wayland compositor. Its sound
 // as a private sound server's null sink plays it.
 #include "explore.h"
+#include "file_bytes.h"
 #include "panel_layout.h"
 #include "pictures.h"
 #include "placement.h"
@@ -25,6 +26,7 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include <sys/resource.h>
 
@@ -32,6 +34,10 @@ namespace {
 
 const QString kCaption = QStringLiteral(" Sinuvel - v1.05  by Vostrand");
 constexpr int kExitButton = int(curves::kCurveCount);
+
+// The sound servers the window's sound is tried on, each named, and whether
+// it is PipeWire's PulseAudio service rather than PulseAudio.
+constexpr std::pair<const char*, bool> kServers[] = {{"PulseAudio", false}, {"PipeWire", true}};
 
 // Whether `expected` appears, pixel for pixel, somewhere in `screen`: its
 // busiest row is looked for in each row of the screen, then the whole of
@@ -283,6 +289,62 @@ class TestEndToEnd : public QObject {
         QCOMPARE(program_->exitCode(), 0);
     }
 
+    // The window with a sound server, PulseAudio or PipeWire's PulseAudio
+    // service, and the sink's monitor recorded.
+    void OpenWithSound(bool pipeWire = false)
+    {
+        QString error;
+        sound_ = std::make_unique<SoundSession>();
+        QVERIFY2(sound_->Start(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio, &error),
+                 qPrintable(error));
+        recorder_ = std::make_unique<SinkRecorder>();
+        QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
+        Open(QSize(1920, 1080), SoundEnvironment());
+        // Its keys are typed from the start: the window has the focus first.
+        bool ok = false;
+        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
+        QVERIFY(ok);
+    }
+    QStringList SoundEnvironment() const
+    {
+        const QProcessEnvironment env = sound_->ClientEnvironment({});
+        QStringList pairs;
+        for (const QString& name : env.keys())
+            pairs << name + u'=' + env.value(name);
+        return pairs;
+    }
+
+    // Waits up to `ms` until the sink has recorded `frames` frames past the
+    // first one heard; `heard` is what it recorded.
+    bool RecordedPast(qsizetype frames, int ms, std::vector<std::int16_t>& heard)
+    {
+        return WaitFor(
+            [&] {
+                heard = recorder_->Samples();
+                const Span span = Heard(heard);
+                return span.first >= 0 && qsizetype(heard.size() / 2) > span.first + frames;
+            },
+            ms);
+    }
+
+    // Waits up to `ms` until the sound heard lasts more than `frames` frames.
+    bool HeardLonger(qsizetype frames, int ms)
+    {
+        return WaitFor([&] { return Heard(recorder_->Samples()).Length() > frames; }, ms);
+    }
+
+    // Waits up to `ms` until the sink has played `frames` frames of silence
+    // past the last one heard; `heard` is what it recorded.
+    bool SilentFor(qsizetype frames, int ms, std::vector<std::int16_t>& heard)
+    {
+        return WaitFor(
+            [&] {
+                heard = recorder_->Samples();
+                return qsizetype(heard.size() / 2) > Heard(heard).last + frames;
+            },
+            ms);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -411,29 +473,6 @@ private slots:
         Ended();
     }
 
-    // The window with a sound server, and the sink's monitor recorded.
-    void OpenWithSound(SoundSession::Server server = SoundSession::Server::PulseAudio)
-    {
-        QString error;
-        sound_ = std::make_unique<SoundSession>();
-        QVERIFY2(sound_->Start(server, &error), qPrintable(error));
-        recorder_ = std::make_unique<SinkRecorder>();
-        QVERIFY2(recorder_->Start(*sound_, &error), qPrintable(error));
-        Open(QSize(1920, 1080), SoundEnvironment());
-        // Its keys are typed from the start: the window has the focus first.
-        bool ok = false;
-        Run("xdotool", {"windowactivate", "--sync", window_}, &ok);
-        QVERIFY(ok);
-    }
-    QStringList SoundEnvironment() const
-    {
-        const QProcessEnvironment env = sound_->ClientEnvironment({});
-        QStringList pairs;
-        for (const QString& name : env.keys())
-            pairs << name + u'=' + env.value(name);
-        return pairs;
-    }
-
     // Space plays the shown curve's sound, and the sink plays it whole:
     // as long, the same pitch from its start to its end, its last 100 ms
     // included; a curve that leaves the picture is heard as noise there. On
@@ -443,25 +482,21 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("curve");
         QTest::addColumn<bool>("pipeWire");
-        QTest::newRow("polar curve 2, at start-up") << ""
-                                                    << "polaire-2" << false;
-        QTest::newRow("parametric curve 3") << "F3"
-                                            << "parametrique-3" << false;
-        QTest::newRow("polar curve 9") << "shift+F9"
-                                       << "polaire-9" << false;
-        QTest::newRow("polar curve 2 on PipeWire") << ""
-                                                   << "polaire-2" << true;
-        QTest::newRow("parametric curve 3 on PipeWire") << "F3"
-                                                        << "parametrique-3" << true;
-        QTest::newRow("polar curve 9 on PipeWire") << "shift+F9"
-                                                   << "polaire-9" << true;
+        for (const auto& [server, pipeWire] : kServers) {
+            QTest::addRow("%s, polar curve 2, at start-up", server) << ""
+                                                                    << "polaire-2" << pipeWire;
+            QTest::addRow("%s, parametric curve 3", server) << "F3"
+                                                            << "parametrique-3" << pipeWire;
+            QTest::addRow("%s, polar curve 9", server) << "shift+F9"
+                                                       << "polaire-9" << pipeWire;
+        }
     }
     void soundIsHeard()
     {
         QFETCH(QString, keys);
         QFETCH(QString, curve);
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         if (!keys.isEmpty())
@@ -472,15 +507,7 @@ private slots:
         const Span expected = Heard(wav);
         // Heard to its end once the sink has played a second past it.
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor(
-                     [&] {
-                         heard = recorder_->Samples();
-                         const Span span = Heard(heard);
-                         return span.first >= 0
-                                && qsizetype(heard.size() / 2) > span.first + curves::kSoundFrames + 48000;
-                     },
-                     20000),
-                 "the sound was not heard to its end");
+        QVERIFY2(RecordedPast(curves::kSoundFrames + 48000, 20000, heard), "the sound was not heard to its end");
         // A stream that joins a playing sink makes it rewind, and its monitor
         // may miss the first few milliseconds, within the fade-in: the sound
         // is found in the recording by its frames after that.
@@ -540,15 +567,7 @@ private slots:
         const std::vector<std::int16_t> first = curves::ToneOf(explorer.Samples()[0].pixel);
         Keys({"Return"});
         std::vector<std::int16_t> heard;
-        QVERIFY2(WaitFor(
-                     [&] {
-                         heard = recorder_->Samples();
-                         const Span span = Heard(heard);
-                         return span.first >= 0
-                                && qsizetype(heard.size() / 2) > span.first + curves::kToneFrames + 24000;
-                     },
-                     10000),
-                 "no tone was heard");
+        QVERIFY2(RecordedPast(curves::kToneFrames + 24000, 10000, heard), "no tone was heard");
         const qsizetype start = Find(heard, first, Heard(heard).first - 480);
         QVERIFY2(start >= 0, "the first sample's tone is not in the recording");
         // All of it, and nothing after it.
@@ -596,24 +615,14 @@ private slots:
         };
         QVERIFY(!loaded());
         Keys({"space"});
-        QVERIFY(WaitFor(
-            [&] {
-                const Span span = Heard(recorder_->Samples());
-                return span.first >= 0 && span.Length() > 24000;
-            },
-            10000));
+        QVERIFY(HeardLonger(24000, 10000));
         QVERIFY(loaded());
         Keys({key});
         QVERIFY(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000));
         // Once the sink has played half a second of silence, what it played
         // of the sound is all there will be.
         std::vector<std::int16_t> heard;
-        QVERIFY(WaitFor(
-            [&] {
-                heard = recorder_->Samples();
-                return qsizetype(heard.size() / 2) > Heard(heard).last + 24000;
-            },
-            10000));
+        QVERIFY(SilentFor(24000, 10000, heard));
         const Span span = Heard(heard);
         QVERIFY2(span.Length() < curves::kSoundFrames / 2, qPrintable(QString::number(span.Length())));
         Keys({"ctrl+q"});
@@ -628,8 +637,7 @@ private slots:
     {
         QTest::addColumn<int>("heard"); // frames heard when it stops; -1 before Space
         QTest::addColumn<bool>("pipeWire");
-        for (const bool pipeWire : {false, true}) {
-            const char* server = pipeWire ? "PipeWire" : "PulseAudio";
+        for (const auto& [server, pipeWire] : kServers) {
             QTest::addRow("%s, before Space", server) << -1 << pipeWire;
             QTest::addRow("%s, while it plays", server) << 48000 << pipeWire;
             QTest::addRow("%s, as it ends", server) << curves::kSoundFrames - 4800 << pipeWire;
@@ -639,12 +647,12 @@ private slots:
     {
         QFETCH(int, heard);
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         if (heard >= 0) {
             Keys({"space"});
-            QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > heard; }, 15000));
+            QVERIFY(HeardLonger(heard, 15000));
         }
         sound_->Freeze(true);
         if (heard < 0)
@@ -671,25 +679,23 @@ private slots:
     void serverHiccup_data()
     {
         QTest::addColumn<bool>("pipeWire");
-        QTest::newRow("PulseAudio") << false;
-        QTest::newRow("PipeWire") << true;
+        for (const auto& [server, pipeWire] : kServers)
+            QTest::newRow(server) << pipeWire;
     }
     void serverHiccup()
     {
         QFETCH(bool, pipeWire);
-        OpenWithSound(pipeWire ? SoundSession::Server::PipeWire : SoundSession::Server::PulseAudio);
+        OpenWithSound(pipeWire);
         if (QTest::currentTestFailed())
             return;
         Keys({"space"});
-        QVERIFY(WaitFor([&] { return Heard(recorder_->Samples()).Length() > 24000; }, 10000));
+        QVERIFY(HeardLonger(24000, 10000));
         sound_->Hiccup(std::chrono::milliseconds(400));
         QVERIFY2(WaitFor([&] { return sound_->PlayingStreams() == 0; }, 10000), "the sound never ended");
         // Once the sink has played a tenth of a second of silence, nothing
         // more of the first sound comes.
-        QVERIFY(WaitFor([&] {
-            const std::vector<std::int16_t> samples = recorder_->Samples();
-            return qsizetype(samples.size() / 2) > Heard(samples).last + 4800;
-        }));
+        std::vector<std::int16_t> heard;
+        QVERIFY(SilentFor(4800, 5000, heard));
         const std::int64_t before = recorder_->Frames();
         Keys({"space"});
         QVERIFY2(WaitFor([&] { return Heard(recorder_->Samples(before)).first >= 0; }, 10000),
@@ -704,11 +710,10 @@ private slots:
     void noSoundServer()
     {
         QTemporaryDir folder;
-        QFile config(folder.filePath("no-spawn.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
-        config.close();
+        const QString config = folder.filePath("no-spawn.conf");
+        QVERIFY(Put(config, "autospawn = no\n"));
         Open(QSize(1920, 1080),
-             {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"), "PULSE_CLIENTCONFIG=" + config.fileName()});
+             {"PULSE_SERVER=unix:" + folder.filePath("nobody-listens"), "PULSE_CLIENTCONFIG=" + config});
         if (QTest::currentTestFailed())
             return;
         for (int round = 0; round < 2; ++round) {
@@ -762,11 +767,9 @@ private slots:
                          QStringLiteral("--width=%1").arg(1200 * scale),
                          QStringLiteral("--height=%1").arg(1000 * scale)};
         if (scale != 1) {
-            QFile ini(runtime.filePath("weston.ini"));
-            QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write(QStringLiteral("[output]\nname=headless\nscale=%1\n").arg(scale).toLatin1());
-            ini.close();
-            args << "--config=" + ini.fileName();
+            const QString ini = runtime.filePath("weston.ini");
+            QVERIFY(Put(ini, QStringLiteral("[output]\nname=headless\nscale=%1\n").arg(scale).toLatin1()));
+            args << "--config=" + ini;
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR"})

@@ -143,6 +143,15 @@ const Curve& Named(const QString& name)
     return *FindByName(name.toStdString());
 }
 
+// The moves as a test row holds them.
+QList<int> Moves(std::initializer_list<Move> moves)
+{
+    QList<int> list;
+    for (const Move move : moves)
+        list << int(move);
+    return list;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(curves::Pixel)
@@ -227,21 +236,15 @@ private slots:
         QTest::addColumn<QString>("curve");
         QTest::addColumn<QList<int>>("moves");
         QTest::addColumn<int>("index");
-        const auto moves = [](std::initializer_list<Move> m) {
-            QList<int> list;
-            for (const Move move : m)
-                list << int(move);
-            return list;
-        };
         // polaire-1 has 6284 samples: steps of 63 and 629.
-        QTest::newRow("forward") << "polaire-1" << moves({Move::Forward, Move::Forward}) << 126;
-        QTest::newRow("forward more") << "polaire-1" << moves({Move::ForwardMore}) << 629;
-        QTest::newRow("one") << "polaire-1" << moves({Move::ForwardMore, Move::BackOne}) << 628;
-        QTest::newRow("back stops at the first") << "polaire-1" << moves({Move::Forward, Move::BackMore}) << 0;
+        QTest::newRow("forward") << "polaire-1" << Moves({Move::Forward, Move::Forward}) << 126;
+        QTest::newRow("forward more") << "polaire-1" << Moves({Move::ForwardMore}) << 629;
+        QTest::newRow("one") << "polaire-1" << Moves({Move::ForwardMore, Move::BackOne}) << 628;
+        QTest::newRow("back stops at the first") << "polaire-1" << Moves({Move::Forward, Move::BackMore}) << 0;
         QTest::newRow("forward stops at the last")
-            << "polaire-1" << moves({Move::Last, Move::BackOne, Move::ForwardMore}) << 6283;
-        QTest::newRow("last and first") << "parametrique-1" << moves({Move::Last, Move::First}) << 0;
-        QTest::newRow("forward, 62832 samples") << "parametrique-1" << moves({Move::Forward}) << 629;
+            << "polaire-1" << Moves({Move::Last, Move::BackOne, Move::ForwardMore}) << 6283;
+        QTest::newRow("last and first") << "parametrique-1" << Moves({Move::Last, Move::First}) << 0;
+        QTest::newRow("forward, 62832 samples") << "parametrique-1" << Moves({Move::Forward}) << 629;
     }
     void steps()
     {
@@ -340,41 +343,35 @@ private slots:
         QTest::addColumn<QString>("curve");
         QTest::addColumn<QList<int>>("moves");
         QTest::addColumn<QString>("text");
-        const auto moves = [](std::initializer_list<Move> m) {
-            QList<int> list;
-            for (const Move move : m)
-                list << int(move);
-            return list;
-        };
-        QTest::newRow("first sample") << "parametrique-1" << moves({Move::First})
+        QTest::newRow("first sample") << "parametrique-1" << Moves({Move::First})
                                       << "t 0: x 1, y 1, start of the curve";
-        QTest::newRow("a middle sample") << "parametrique-1" << moves({Move::ForwardMore, Move::ForwardMore})
+        QTest::newRow("a middle sample") << "parametrique-1" << Moves({Move::ForwardMore, Move::ForwardMore})
                                          << "t 1.2568: x -0.642, y -1.397";
-        QTest::newRow("last sample") << "parametrique-1" << moves({Move::Last})
+        QTest::newRow("last sample") << "parametrique-1" << Moves({Move::Last})
                                      << "t 6.2831: x 1, y 1, end of the curve";
-        QTest::newRow("past the end") << "parametrique-1" << moves({Move::Last, Move::ForwardOne})
+        QTest::newRow("past the end") << "parametrique-1" << Moves({Move::Last, Move::ForwardOne})
                                       << "end of the curve";
-        QTest::newRow("before the start") << "parametrique-1" << moves({Move::BackOne}) << "start of the curve";
+        QTest::newRow("before the start") << "parametrique-1" << Moves({Move::BackOne}) << "start of the curve";
         QTest::newRow("in full")
-            << "parametrique-1" << moves({Move::Repeat})
+            << "parametrique-1" << Moves({Move::Repeat})
             << "Point 1 of 62832. t 0: x 1, y 1; on the picture at column 469, row 469; start of the curve.";
         QTest::newRow("in full, no landmark")
-            << "parametrique-1" << moves({Move::ForwardOne, Move::Repeat})
+            << "parametrique-1" << Moves({Move::ForwardOne, Move::Repeat})
             << "Point 2 of 62832. t 0.0001: x 1, y 1; on the picture at column 469, row 469.";
-        QTest::newRow("negative r") << "polaire-3" << moves({Move::First}) << "θ 0: r -3.5, start of the curve";
+        QTest::newRow("negative r") << "polaire-3" << Moves({Move::First}) << "θ 0: r -3.5, start of the curve";
         QTest::newRow("polar in full")
-            << "polaire-3" << moves({Move::Repeat})
+            << "polaire-3" << Moves({Move::Repeat})
             << "Point 1 of 6284. θ 0: r -3.5, x -3.5, y 0; on the picture at column 174, row 349; start of the curve.";
-        QTest::newRow("off the picture") << "polaire-9" << moves({Move::First})
+        QTest::newRow("off the picture") << "polaire-9" << Moves({Move::First})
                                          << "θ 0: r 10000, start of the curve, off the picture";
-        QTest::newRow("off the picture in full") << "polaire-9" << moves({Move::Repeat})
+        QTest::newRow("off the picture in full") << "polaire-9" << Moves({Move::Repeat})
                                                  << "Point 1 of 31416. θ 0: r 10000, x 10000, y 1; off the picture, at "
                                                     "column 80349, row 357; start of the curve.";
-        QTest::newRow("next landmark") << "polaire-1" << moves({Move::NextLandmark})
+        QTest::newRow("next landmark") << "polaire-1" << Moves({Move::NextLandmark})
                                        << "Landmark 2 of 23: rightmost point. θ 0.442: r 6.79";
         QTest::newRow("no more landmarks")
-            << "polaire-1" << moves({Move::Last, Move::NextLandmark}) << "no more landmarks";
-        QTest::newRow("none before the first") << "polaire-1" << moves({Move::PreviousLandmark}) << "no more landmarks";
+            << "polaire-1" << Moves({Move::Last, Move::NextLandmark}) << "no more landmarks";
+        QTest::newRow("none before the first") << "polaire-1" << Moves({Move::PreviousLandmark}) << "no more landmarks";
     }
     void said()
     {

@@ -41,14 +41,7 @@ class TestExplorer : public WindowTest {
     app::Explorer& Exploring() const { return window_->Exploring(); }
 
 private slots:
-    void initTestCase()
-    {
-        QFile config(folder_.filePath("client.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly) && config.write("autospawn = no\n") > 0);
-        config.close();
-        environment_.Set("PULSE_SERVER", ("unix:" + folder_.filePath("nobody")).toLocal8Bit());
-        environment_.Set("PULSE_CLIENTCONFIG", config.fileName().toLocal8Bit());
-    }
+    void initTestCase() { WithoutSoundServer(folder_, environment_); }
 
     // polaire-2 has 12567 samples: steps of 126 and 1257.
     void keys_data()

@@ -2,6 +2,8 @@
 // the window's texts, the command line's, and the system's reasons inside
 // them, with the fixed captions the same in every language; and a French
 // translation for every text in the sources.
+#include "file_bytes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -160,9 +162,7 @@ private slots:
         QCOMPARE(list.out.split(u'\n').value(9), texts.listLine);
 
         QTemporaryDir dir;
-        QFile regular(dir.filePath("regular"));
-        QVERIFY(regular.open(QIODevice::WriteOnly));
-        regular.close();
+        QVERIFY(Put(dir.filePath("regular"), {}));
         const Outcome error = Run(QStringLiteral(SINUVEL),
                                   {"--render", "polaire-2", "--output", dir.filePath("regular/x.png")}, environment);
         QCOMPARE(error.code, 1);

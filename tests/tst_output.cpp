@@ -1,5 +1,6 @@
 // The checked writing of files and of any device: every byte or a failure
 // with the system's reason, a regular file replaced whole or kept.
+#include "file_bytes.h"
 #include "file_limit.h"
 #include "formats.h"
 #include "output.h"
@@ -42,18 +43,6 @@ private:
     qint64 capacity_;
     qint64 chunk_;
 };
-
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool Put(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 } // namespace
 
@@ -141,9 +130,7 @@ private slots:
     void failedWriteLeavesNoFile()
     {
         QTemporaryDir dir;
-        QFile plain(dir.filePath(QStringLiteral("plain")));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.close();
+        QVERIFY(Put(dir.filePath(QStringLiteral("plain")), {}));
         const QString file = dir.filePath(QStringLiteral("plain/picture.png"));
         QString error;
         QVERIFY(!exporting::Save(exporting::kOutputFormats.front(), {render::Picture(CurveOfButton(0)), 1, {}}, file,

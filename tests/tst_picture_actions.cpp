@@ -1,6 +1,7 @@
 // The picture's own commands in the window: copying it, its context menu,
 // saving it (the file proposed, the formats, the folder remembered, the
 // settings file) and printing it.
+#include "file_bytes.h"
 #include "file_limit.h"
 #include "picture_actions.h"
 #include "scoped_environment.h"
@@ -33,20 +34,6 @@
 namespace {
 
 constexpr int kPolarNine = 20;
-
-QByteArray Contents(const QString& file)
-{
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A file holding the bytes: beside the one saved into, or where a folder
-// was to be.
-bool Make(const QString& file, const QByteArray& bytes)
-{
-    QFile f(file);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // What a tool of poppler's says of a file, or nothing if it fails.
 std::optional<QString> Poppler(const QString& tool, const QStringList& arguments)
@@ -210,7 +197,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(Make(dir.filePath("regular"), {}) && Make(dir.filePath("old.png"), "old picture"));
+        QVERIFY(Put(dir.filePath("regular"), {}) && Put(dir.filePath("old.png"), "old picture"));
         const QString file = answer.isEmpty() ? QString() : dir.filePath(answer);
         window_->Pictures().SetFileQuestion([&file](QWidget*, const QString&) { return file; });
         QString report;
@@ -309,10 +296,7 @@ private slots:
         ForgetSettings();
         const QString unremembered = app::PictureActions::ProposedFile(*curves::FindByName("polaire-2"));
         QVERIFY(QDir().mkpath(config_.filePath("sinuvel")));
-        QFile conf(config_.filePath("sinuvel/sinuvel.conf"));
-        QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write(contents);
-        conf.close();
+        QVERIFY(Put(config_.filePath("sinuvel/sinuvel.conf"), contents));
         static QStringList said;
         said.clear();
         const QtMessageHandler previous = qInstallMessageHandler(
@@ -351,7 +335,7 @@ private slots:
         if (QStandardPaths::findExecutable("pdftocairo").isEmpty())
             QSKIP("poppler-utils is not installed");
         QTemporaryDir dir;
-        QVERIFY(Make(dir.filePath("regular"), {}));
+        QVERIFY(Put(dir.filePath("regular"), {}));
         const QString pdf = dir.filePath(outcome == QLatin1String("failed") ? "regular/printed.pdf" : "printed.pdf");
         QString docName;
         window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
@@ -432,7 +416,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(Make(dir.filePath("regular"), {}) && Make(dir.filePath("old.pdf"), "%PDF-1.4 old"));
+        QVERIFY(Put(dir.filePath("regular"), {}) && Put(dir.filePath("old.pdf"), "%PDF-1.4 old"));
         const QString pdf = dir.filePath(name);
         window_->Pictures().SetPrinterQuestion([&](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);

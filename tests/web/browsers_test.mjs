@@ -7,12 +7,13 @@
 // browser or the npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+
+import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
@@ -33,14 +34,8 @@ for (const why of [
     }
 }
 
-const english = { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } };
-const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'], english);
 const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-browsers-'));
-function nativeSvg(name) {
-    const path = join(scratch, `${name}.svg`);
-    execFileSync(options.sinuvel, ['--render', name, '--output', path], english);
-    return readFileSync(path);
-}
+const native = nativeProgram(options.sinuvel, scratch);
 
 // The processes that a process started, and those that they started, from
 // the kernel's table.
@@ -117,20 +112,20 @@ for (const name of Object.keys(kBrowsers)) {
             ]) {
                 await act();
                 assert.equal(await status(), title);
-                assert.equal(await pictures.differing(await surfaceShot(page), nativePng(curve)), 0, curve);
+                assert.equal(await pictures.differing(await surfaceShot(page), native.png(curve)), 0, curve);
             }
         });
 
         test('a download is the program\'s file', async () => {
             const svg = await page.download(() => page.click('[data-command="downloadSvg"]'));
             assert.equal(svg.name, 'sinuvel-parametrique-2.svg');
-            assert.ok(svg.bytes.equals(nativeSvg('parametrique-2')));
+            assert.ok(svg.bytes.equals(native.file('parametrique-2', 'svg')));
         });
 
         test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
             const sharp = await open(2);
             assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
-            assert.equal(await pictures.differing(await surfaceShot(sharp), nativePng('polaire-2'), 2), 0);
+            assert.equal(await pictures.differing(await surfaceShot(sharp), native.png('polaire-2'), 2), 0);
             assert.deepEqual(sharp.errors, []);
             await sharp.close();
         });

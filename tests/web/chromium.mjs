@@ -2,11 +2,14 @@
 // pipe (--remote-debugging-pipe: JSON messages ended by a NUL byte on file
 // descriptors 3 and 4), so no WebSocket client is needed. Pages offer what
 // firefox.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, accessible, the console's errors, close.
+// setView, download, accessible, the console's errors, close; what they do
+// alike is driver.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+
+import { BrowserPage, BrowserProcess } from './driver.mjs';
 
 // The DevTools protocol's key codes for the keys the page knows.
 const kKeyCodes = { ArrowRight: 39, ArrowLeft: 37, ArrowUp: 38, ArrowDown: 40, ' ': 32, Escape: 27, Enter: 13, Tab: 9,
@@ -22,8 +25,11 @@ function keyEvent(key, keypad) {
     return { key, code, windowsVirtualKeyCode: vk, ...(keypad ? { isKeypad: true } : {}) };
 }
 
-class Session {
+class Session extends BrowserPage {
+    loadEvent = 'Page.loadEventFired';
+
     constructor(browser, id) {
+        super();
         this.browser = browser;
         this.id = id;
         this.errors = [];
@@ -49,30 +55,11 @@ class Session {
     // Loads the address and waits for its load event.
     async goto(url) {
         await this.send('Page.enable');
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await this.send('Page.navigate', { url });
-        await loaded;
+        await this.loaded(() => this.send('Page.navigate', { url }));
     }
 
     async reload() {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await this.send('Page.reload', { ignoreCache: false });
-        await loaded;
-    }
-
-    // Resolves once the expression is true in the page, polled at each
-    // animation frame; fails after `seconds`, naming it.
-    waitFor(expression, seconds = 20) {
-        return this.evaluate(`new Promise((resolve, reject) => {
-            const end = performance.now() + ${seconds * 1000};
-            const poll = () => (${expression}) ? resolve(true)
-                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
-                : requestAnimationFrame(poll);
-            poll(); })`);
+        await this.loaded(() => this.send('Page.reload', { ignoreCache: false }));
     }
 
     // Runs before any script of each document the page loads from now on.
@@ -100,10 +87,8 @@ class Session {
         await this.send('Input.dispatchKeyEvent', { type: 'keyUp', ...keyEvent(key) });
     }
 
-    // A left click at the centre of the element the selector finds.
-    async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
-            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    // A left click at the view's point.
+    async clickAt(x, y) {
         for (const type of ['mousePressed', 'mouseReleased'])
             await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', clickCount: 1 });
     }
@@ -129,15 +114,6 @@ class Session {
         const { nodeId } = await this.send('DOM.querySelector', { nodeId: root.nodeId, selector });
         const { nodes } = await this.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
         return nodes[0]?.description?.value ?? '';
-    }
-
-    // Runs `run`, which loads the page again, and waits for that load.
-    async loaded(run) {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('Page.loadEventFired', () => { off(); resolve(); });
-        });
-        await run();
-        await loaded;
     }
 
     // The files that `run` makes the page download, `count` of them: their
@@ -167,11 +143,6 @@ class Session {
         return begun.map(({ guid, suggestedFilename }) => ({ name: suggestedFilename, bytes: readFileSync(join(folder, guid)) }));
     }
 
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
-        return (await this.downloads(1, run))[0];
-    }
-
     async close() {
         await this.browser.send('Target.closeTarget', { targetId: this.targetId });
         if (this.browserContextId)
@@ -179,7 +150,7 @@ class Session {
     }
 }
 
-export class Chromium {
+export class Chromium extends BrowserProcess {
     // Headless unless asked otherwise (a screen reader needs a window);
     // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
     // names it finds at 127.0.0.1.
@@ -202,12 +173,7 @@ export class Chromium {
     }
 
     constructor(child, profile) {
-        this.child = child;
-        this.profile = profile;
-        this.next = 1;
-        this.pending = new Map();
-        this.handlers = [];
-        this.stderr = '';
+        super('Chromium', child, profile);
         child.stdio[2].on('data', (chunk) => { this.stderr += chunk; });
         let buffered = '';
         child.stdio[4].on('data', (chunk) => {
@@ -218,41 +184,18 @@ export class Chromium {
                 buffered = buffered.slice(end + 1);
             }
         });
-        this.exited = new Promise((resolve) => child.on('exit', resolve));
-        this.exited.then(() => {
-            for (const { reject } of this.pending.values())
-                reject(new Error(`Chromium ended: ${this.stderr.slice(-2000)}`));
-        });
     }
 
     receive(message) {
-        if (message.id !== undefined) {
-            const call = this.pending.get(message.id);
-            this.pending.delete(message.id);
-            if (message.error)
-                call.reject(new Error(`${call.method}: ${message.error.message}`));
-            else
-                call.resolve(message.result);
-            return;
-        }
-        for (const handler of this.handlers)
-            if (handler.method === message.method && handler.session === message.sessionId)
-                handler.run(message.params);
+        if (message.id !== undefined)
+            this.answer(message.id, message.error ? `${message.error.message}` : undefined, message.result);
+        else
+            this.event(message.method, message.params, message.sessionId);
     }
 
     send(method, params = {}, sessionId = undefined) {
-        const id = this.next++;
-        const message = { id, method, params, ...(sessionId ? { sessionId } : {}) };
-        return new Promise((resolve, reject) => {
-            this.pending.set(id, { method, resolve, reject });
-            this.child.stdio[3].write(`${JSON.stringify(message)}\0`);
-        });
-    }
-
-    on(method, run, session = undefined) {
-        const handler = { method, run, session };
-        this.handlers.push(handler);
-        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+        return this.call(method, (id) => this.child.stdio[3].write(
+            `${JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) })}\0`));
     }
 
     // A new tab, attached: in a context of its own (its own storage, caches

@@ -9,12 +9,13 @@
 // (skipped) when the site, both browsers or the npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+
+import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
@@ -33,17 +34,11 @@ const browsers = Object.keys(kBrowsers).filter((name) => !missing(name));
 if (browsers.length === 0)
     skip(Object.keys(kBrowsers).map((name) => missing(name)).join('; '));
 
-const english = { env: { ...process.env, LANGUAGE: '', LC_ALL: 'C', LANG: 'C' } };
-const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'], english);
 const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-explore-'));
-function nativeSvg(name) {
-    const path = join(scratch, `${name}.svg`);
-    execFileSync(options.sinuvel, ['--render', name, '--output', path], english);
-    return readFileSync(path);
-}
+const native = nativeProgram(options.sinuvel, scratch);
 // The program's landmarks of a curve: index, names, column and row.
 function landmarks(name) {
-    return execFileSync(options.sinuvel, ['--landmarks', name], english).toString().trim().split('\n').slice(1)
+    return native.run(['--landmarks', name]).toString().trim().split('\n').slice(1)
         .map((line) => line.split('\t')).map(([index, names, , , , column, row]) =>
             ({ index: Number(index), names, column: Number(column), row: Number(row) }));
 }
@@ -175,7 +170,7 @@ for (const name of browsers) {
 
         test('the ring shows the cursor over the picture and is in no download', async () => {
             const page = await open('en-GB,en');
-            const differing = async () => page.pictures.differing(await surfaceShot(page), nativePng('polaire-2'));
+            const differing = async () => page.pictures.differing(await surfaceShot(page), native.png('polaire-2'));
             assert.equal(await differing(), 0);
             await page.press('Enter');
             await page.press('PageDown');
@@ -201,9 +196,9 @@ for (const name of browsers) {
             assert.ok(box.red > 0, 'the ring in #C80000');
             assert.ok(await differing() > 0, 'the ring on the screen');
             const png = await page.download(() => page.click('[data-command="downloadPng"]'));
-            assert.equal(await page.pictures.differing(png.bytes, nativePng('polaire-2')), 0);
+            assert.equal(await page.pictures.differing(png.bytes, native.png('polaire-2')), 0);
             const svg = await page.download(() => page.click('[data-command="downloadSvg"]'));
-            assert.ok(svg.bytes.equals(nativeSvg('polaire-2')));
+            assert.ok(svg.bytes.equals(native.file('polaire-2', 'svg')));
             assert.equal(await said(page, 'Escape'), 'Exploring ended');
             assert.equal(await differing(), 0);
             assert.deepEqual(page.errors, []);

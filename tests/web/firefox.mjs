@@ -2,12 +2,15 @@
 // a WebSocket (--remote-debugging-port=0 picks a free port and prints its
 // address on standard error), the ws package speaks it. Pages offer what
 // chromium.mjs's do: goto, evaluate, waitFor, press, click, screenshot,
-// setView, download, accessible, the console's errors, close.
+// setView, download, accessible, the console's errors, close; what they do
+// alike is driver.mjs's.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import WebSocket from 'ws';
+
+import { BrowserPage, BrowserProcess } from './driver.mjs';
 
 // WebDriver's code points for the keys the page knows; a letter is itself.
 const kKeys = {
@@ -49,8 +52,11 @@ function valueOf(remote) {
     }
 }
 
-class Page {
+class Page extends BrowserPage {
+    loadEvent = 'browsingContext.load';
+
     constructor(browser, context, userContext) {
+        super();
         this.browser = browser;
         this.context = context;
         this.userContext = userContext;
@@ -88,17 +94,6 @@ class Page {
         await this.send('browsingContext.reload', { context: this.context, wait: 'complete' });
     }
 
-    // Resolves once the expression is true in the page, polled at each
-    // animation frame; fails after `seconds`, naming it.
-    waitFor(expression, seconds = 20) {
-        return this.evaluate(`new Promise((resolve, reject) => {
-            const end = performance.now() + ${seconds * 1000};
-            const poll = () => (${expression}) ? resolve(true)
-                : performance.now() > end ? reject(new Error('still false: ' + ${JSON.stringify(expression)}))
-                : requestAnimationFrame(poll);
-            poll(); })`);
-    }
-
     // Runs before any script of each document the page loads from now on.
     async addInitScript(source) {
         await this.send('script.addPreloadScript', { functionDeclaration: `() => { ${source} }`, contexts: [this.context] });
@@ -131,10 +126,9 @@ class Page {
         await this.send('input.performActions', { context: this.context, actions: [{ type: 'key', id: 'keyboard', actions }] });
     }
 
-    // A left click at the centre of the element the selector finds.
-    async click(selector) {
-        const [x, y] = await this.evaluate(`(() => { const e = document.querySelector(${JSON.stringify(selector)});
-            e.scrollIntoView({ block: 'nearest' }); const r = e.getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]; })()`);
+    // A left click at the view's point, rounded to whole CSS pixels as
+    // WebDriver asks.
+    async clickAt(x, y) {
         await this.send('input.performActions', { context: this.context, actions: [{
             type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions: [
                 { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport' },
@@ -167,15 +161,6 @@ class Page {
             return e.getAttribute('aria-description') ?? e.title; })()`);
     }
 
-    // Runs `run`, which loads the page again, and waits for that load.
-    async loaded(run) {
-        const loaded = new Promise((resolve) => {
-            const off = this.on('browsingContext.load', () => { off(); resolve(); });
-        });
-        await run();
-        await loaded;
-    }
-
     // The files that `run` makes the page download, `count` of them: their
     // names and bytes, in the order they ended.
     async downloads(count, run) {
@@ -201,11 +186,6 @@ class Page {
         return paths.map((path) => ({ name: basename(path), bytes: readFileSync(path) }));
     }
 
-    // The file that `run` makes the page download: its name and bytes.
-    async download(run) {
-        return (await this.downloads(1, run))[0];
-    }
-
     async close() {
         await this.send('browsingContext.close', { context: this.context });
         if (this.userContext)
@@ -213,7 +193,7 @@ class Page {
     }
 }
 
-export class Firefox {
+export class Firefox extends BrowserProcess {
     // Headless unless asked otherwise (a screen reader needs a window);
     // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
     // names it finds at the loopback address.
@@ -238,13 +218,7 @@ export class Firefox {
     }
 
     constructor(child, profile) {
-        this.child = child;
-        this.profile = profile;
-        this.next = 1;
-        this.pending = new Map();
-        this.handlers = [];
-        this.stderr = '';
-        this.exited = new Promise((resolve) => child.on('exit', resolve));
+        super('Firefox', child, profile);
         this.address = new Promise((resolve, reject) => {
             child.stderr.on('data', (chunk) => {
                 this.stderr += chunk;
@@ -253,10 +227,6 @@ export class Firefox {
                     resolve(found[1]);
             });
             this.exited.then(() => reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`)));
-        });
-        this.exited.then(() => {
-            for (const { reject } of this.pending.values())
-                reject(new Error(`Firefox ended: ${this.stderr.slice(-2000)}`));
         });
     }
 
@@ -279,32 +249,14 @@ export class Firefox {
     }
 
     receive(message) {
-        if (message.id !== undefined) {
-            const call = this.pending.get(message.id);
-            this.pending.delete(message.id);
-            if (message.type === 'error')
-                call.reject(new Error(`${call.method}: ${message.error}: ${message.message}`));
-            else
-                call.resolve(message.result);
-            return;
-        }
-        for (const handler of this.handlers)
-            if (handler.method === message.method)
-                handler.run(message.params);
+        if (message.id !== undefined)
+            this.answer(message.id, message.type === 'error' ? `${message.error}: ${message.message}` : undefined, message.result);
+        else
+            this.event(message.method, message.params);
     }
 
     send(method, params = {}) {
-        const id = this.next++;
-        return new Promise((resolve, reject) => {
-            this.pending.set(id, { method, resolve, reject });
-            this.socket.send(JSON.stringify({ id, method, params }));
-        });
-    }
-
-    on(method, run) {
-        const handler = { method, run };
-        this.handlers.push(handler);
-        return () => { this.handlers = this.handlers.filter((h) => h !== handler); };
+        return this.call(method, (id) => this.socket.send(JSON.stringify({ id, method, params })));
     }
 
     // A new window, in a context of its own (its own storage, caches and
