@@ -143,7 +143,7 @@ async function exploring(page) {
     for (const [curve, key] of kExplored) {
         await press(page, key);
         await press(page, ['Enter']);
-        console.log(`Exploring ${curve}, ${runs} runs (ms from the key event): median and worst`);
+        console.log(`Exploring ${curve}, ${runs} runs (ms from the key event; the tone started in the page's AudioContext): median and worst`);
         console.log(headings('key', 16, 'tone started', 'text said', 'handled', 'painted'));
         for (const [measured, before] of kExploreKeys) {
             const tone = [], said = [], handled = [], painted = [];
