@@ -136,6 +136,9 @@ async function commands(page) {
     const drawing = rows.filter((r) => r.command !== 'x');
     console.log(`worst key to painted frame: ${Math.max(...drawing.flatMap((r) => r.painted)).toFixed(1)} ms, against ${Math.max(...rows.at(-1).painted).toFixed(1)} ms for a key that does nothing`);
     console.log(`worst command's own time (key event to its picture on the canvas): ${Math.max(...drawing.flatMap((r) => r.handled)).toFixed(1)} ms (a 60 Hz frame is ${kFrame.toFixed(1)} ms)`);
+    const medians = drawing.map((r) => median(r.handled));
+    const over = drawing.filter((r) => median(r.handled) > kFrame).map((r) => r.command);
+    console.log(`commands' own time, median: ${Math.min(...medians).toFixed(1)} to ${Math.max(...medians).toFixed(1)} ms; over a frame: ${over.join(', ') || 'none'}`);
 }
 
 async function exploring(page) {
