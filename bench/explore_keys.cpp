@@ -119,7 +119,7 @@ int main(int argc, char* argv[])
     std::printf("explore keys in the window, real window in a private X server, tones at a private PulseAudio's "
                 "null sink;\nmedian and worst of %d presses, ms from the key\n",
                 rounds);
-    double worst = 0;
+    double worst = 0, worstHeard = 0;
     for (const std::size_t entry : kExplored) {
         QTest::mouseClick(window.Buttons()[entry], Qt::LeftButton);
         // The sound library loaded and connected before anything is timed.
@@ -169,13 +169,16 @@ int main(int argc, char* argv[])
             else
                 Print(times.heard);
             std::printf("\n");
-            if (m.before.key != Qt::Key_Escape)
+            if (m.before.key != Qt::Key_Escape) {
                 worst = std::max(worst, *std::max_element(times.done.begin(), times.done.end()));
+                for (const double heard : times.heard)
+                    worstHeard = std::max(worstHeard, heard);
+            }
         }
         press({Qt::Key_Escape, Qt::NoModifier, "Escape"});
     }
-    std::printf("\nworst explore key to its text and tone started: %.2f ms (a 60 Hz frame is 16.7 ms; Enter's new "
-                "cursor aside)\n",
-                worst);
+    std::printf("\nworst explore key to its text and tone started: %.2f ms, to its tone at the sink %.2f ms (a 60 Hz "
+                "frame is 16.7 ms; Enter's new cursor aside)\n",
+                worst, worstHeard);
     return 0;
 }
