@@ -124,8 +124,8 @@ int main(int argc, char* argv[])
         QTest::mouseClick(window.Buttons()[entry], Qt::LeftButton);
         // The sound library loaded and connected before anything is timed.
         press({Qt::Key_Return, Qt::NoModifier, "Enter"});
-        std::printf("\n%-16s %15s %15s %15s %15s\n", curves::kCatalogue[entry].name, "text said",
-                    "key done", "ring painted", "tone heard");
+        std::printf("\n%-16s %15s %15s %15s %15s\n", curves::kCatalogue[entry].name, "text said", "key done",
+                    "ring painted", "tone heard");
         for (const Measured& m : kKeys) {
             Times times;
             for (int round = 0; round < rounds; ++round) {
@@ -150,7 +150,8 @@ int main(int argc, char* argv[])
                         // When that frame arrived: now, less the frames
                         // recorded after it.
                         if (first >= 0)
-                            heard = now - std::chrono::microseconds((qsizetype(samples.size() / 2) - first) * 1000 / 48);
+                            heard = now
+                                    - std::chrono::microseconds((qsizetype(samples.size() / 2) - first) * 1000 / 48);
                         return first >= 0;
                     },
                     5000);
