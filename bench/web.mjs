@@ -189,7 +189,9 @@ try {
     for (const name of names) {
         const browser = await launch(name, { settings: kSettings });
         try {
-            console.log(`== ${browser.version}, a ${options.view} view`);
+            // A finger's coarse pointer, which changes the page's layout, is
+            // left out in both: Firefox emulates none.
+            console.log(`== ${browser.version}, a ${options.view} view, with a mouse (Firefox emulates no finger)`);
             await coldLoads(browser, server.url);
             const page = await openPage(browser, server.url);
             const [seen, side] = await page.evaluate(`[devicePixelRatio, document.getElementById('surface').width]`);
