@@ -1,8 +1,8 @@
 // The web page's figures in Debian's headless Chromium and Firefox ESR, from
 // 127.0.0.1: each command's time from its key to the frame that shows it;
 // while exploring, each key's time to its tone started and its text in the
-// live region (Enter said again plays none); the cold load to the first picture; and the site's size
-// gzipped.
+// live region (Enter said again plays none); the cold load to the first
+// picture; and the site's size gzipped.
 //   node bench/web.mjs --site build-web/site [--browser chromium|firefox|both] [--runs N] [--view 360x800@2.625]
 // (the view's CSS size and device pixel ratio, 760x900@1 unless told; both
 // browsers unless told)
