@@ -363,8 +363,8 @@ const kEnlarged = [
     { width: 760, height: 900, ratio: 3, side: 2100 },
     { width: 760, height: 900, ratio: 1.5, side: 1050 },
     { width: 760, height: 900, ratio: 2.625, side: 1838 },
-    // A phone's, the surface under 700 CSS pixels; with a mouse, which
-    // Firefox emulates as Chromium does.
+    // A phone's, the surface under 700 CSS pixels; with a mouse, so that
+    // both browsers check it: Firefox emulates the ratio, but no finger.
     { width: 360, height: 800, ratio: 2.625 },
 ];
 
