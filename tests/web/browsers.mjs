@@ -26,9 +26,10 @@ export function missing(name, executable = kBrowsers[name].executable) {
 // screen reader's tests, nothing forces it, as nothing does for a user.
 // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
 // names it finds at 127.0.0.1, which it does not trust as it trusts the
-// address itself.
-export async function launch(name, { executable = kBrowsers[name].executable, window = false, languages, hosts } = {}) {
-    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window, languages, hosts });
+// address itself; `settings` are Firefox's own (about:config), which
+// Chromium has not.
+export async function launch(name, { executable = kBrowsers[name].executable, window = false, languages, hosts, settings } = {}) {
+    const browser = await kBrowsers[name].driver.launch(executable, [], { headless: !window, languages, hosts, settings });
     browser.name = name;
     return browser;
 }

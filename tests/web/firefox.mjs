@@ -196,11 +196,12 @@ class Page extends BrowserPage {
 export class Firefox extends BrowserProcess {
     // Headless unless asked otherwise (a screen reader needs a window);
     // `languages` are those its pages ask for, "fr-FR,fr" say; `hosts` are
-    // names it finds at the loopback address.
-    static async launch(executable, extraFlags = [], { headless = true, languages, hosts = [] } = {}) {
+    // names it finds at the loopback address; `settings` are more of the
+    // profile's.
+    static async launch(executable, extraFlags = [], { headless = true, languages, hosts = [], settings = {} } = {}) {
         const profile = mkdtempSync(join(tmpdir(), 'sinuvel-firefox-'));
         const preferences = { ...kPreferences, ...(languages ? { 'intl.accept_languages': languages } : {}),
-            ...(hosts.length ? { 'network.dns.localDomains': hosts.join(',') } : {}) };
+            ...(hosts.length ? { 'network.dns.localDomains': hosts.join(',') } : {}), ...settings };
         writeFileSync(join(profile, 'user.js'),
             Object.entries(preferences).map(([name, value]) =>
                 `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`).join(''));

@@ -356,16 +356,32 @@ test('Space plays the sound file\'s samples to their end; Space again, Escape an
     assert.equal(await playing(), 'false', 'the button again');
 });
 
-test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, only cream and black at 1.5', async () => {
-    for (const [ratio, side] of [[2, 1400], [1.5, 1050]]) {
-        const opened = await openPage(undefined, ratio);
-        assert.equal(await opened.evaluate(`document.getElementById('surface').width`), side);
-        const shot = await surfaceShot(opened);
-        if (ratio === 2)
-            assert.equal(await differing(shot, nativePng('polaire-2'), 2), 0);
-        else
-            assert.deepEqual(await comparer.colours(shot), ['000000', 'fffbf0']);
-        await opened.close();
+// Views whose surface enlarges the picture: at a whole ratio each picture
+// pixel is a block of ratio x ratio device pixels; at any other, of ⌊n / 700⌋
+// or ⌈n / 700⌉ across and down, n the surface's device pixels a side.
+const kEnlarged = [
+    { width: 760, height: 900, ratio: 2, side: 1400 },
+    { width: 760, height: 900, ratio: 3, side: 2100 },
+    { width: 760, height: 900, ratio: 1.5, side: 1050 },
+    { width: 760, height: 900, ratio: 2.625, side: 1838 },
+    // A phone's, the surface under 700 CSS pixels; with a mouse, so that
+    // both browsers check it: Firefox emulates the ratio, but no finger.
+    { width: 360, height: 800, ratio: 2.625 },
+];
+
+test('each surface pixel is whole device pixels: exact blocks at whole ratios, at 1.5 and 2.625 one device pixel wider at most than another', async () => {
+    for (const view of kEnlarged) {
+        const name = `${view.width}x${view.height}@${view.ratio}`;
+        const opened = await openView(view);
+        const n = await opened.evaluate(`document.getElementById('surface').width`);
+        assert.ok(view.side ? n === view.side : n > 700 && n < 700 * view.ratio, `${name}: ${n}`);
+        if (Number.isInteger(view.ratio)) {
+            assert.equal(await differing(await surfaceShot(opened), nativePng('polaire-2'), view.ratio), 0, name);
+        } else {
+            const sizes = [Math.floor(n / 700), Math.floor(n / 700) + 1];
+            assert.deepEqual(await enlargedSizes(opened, 'polaire-2'), { across: sizes, down: sizes, faults: 0 }, name);
+        }
+        await closeView(opened);
     }
 });
 
@@ -607,13 +623,25 @@ test('every view from a phone to a laptop, zoomed too: opens unscrolled, never s
     }
 });
 
-// The surface's faults as `target` shows it now, against the program's
-// picture of the curve.
-async function scaledFaults(target, name) {
+// A shot of the view `target` shows now, and where its surface lies in it,
+// in device pixels.
+async function surfaceInView(target) {
     const { left, top, n } = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
         return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('surface').width }; })()`);
     const view = await target.evaluate(`({ x: 0, y: 0, width: innerWidth, height: innerHeight })`);
-    return comparer.scaledFaults(await target.screenshot(view), nativePng(name), left, top, n);
+    return [await target.screenshot(view), left, top, n];
+}
+// The surface's faults as `target` shows it now, against the program's
+// picture of the curve.
+async function scaledFaults(target, name) {
+    const [shot, left, top, n] = await surfaceInView(target);
+    return comparer.scaledFaults(shot, nativePng(name), left, top, n);
+}
+// How many device pixels each picture pixel takes, as `target` shows the
+// curve now.
+async function enlargedSizes(target, name) {
+    const [shot, left, top, n] = await surfaceInView(target);
+    return comparer.enlargedSizes(shot, nativePng(name), left, top, n);
 }
 const kNoFaults = { colours: 0, lost: 0, strays: 0 };
 

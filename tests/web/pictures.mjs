@@ -64,6 +64,49 @@ const kDecoderScript = `
             }
         return faults;
     };
+    // The picture enlarged on a surface at (left, top), n device pixels a
+    // side, in a shot of the view, its pixels read from the runs of equal
+    // columns and of equal rows, which are the picture's own runs where
+    // each device pixel shows one picture pixel: the least and the most
+    // device pixels a picture pixel takes across and down, from those of a
+    // run of one; and the faults, runs that take more or fewer and places
+    // whose colour is not the picture's.
+    window.enlargedSizes = async (shot, reference, left, top, n) => {
+        const a = await decode(shot), b = await decode(reference), side = b.width;
+        const rgb = (image, x, y) => { const i = 4 * (y * image.width + x); return image.data[i] << 16 | image.data[i + 1] << 8 | image.data[i + 2]; };
+        const inShot = (x, y) => rgb(a, left + x, top + y);
+        const inPicture = (x, y) => rgb(b, x, y);
+        // The runs of equal lines along an axis: their starts and lengths.
+        const runs = (count, same) => {
+            const found = [];
+            for (let i = 0; i < count; ++i)
+                if (i > 0 && same(i - 1, i))
+                    ++found.at(-1).length;
+                else
+                    found.push({ start: i, length: 1 });
+            return found;
+        };
+        const equal = (size, differs) => (i, j) => { for (let k = 0; k < size; ++k) if (differs(i, j, k)) return false; return true; };
+        const axes = [
+            [runs(n, equal(n, (i, j, k) => inShot(i, k) !== inShot(j, k))), runs(side, equal(side, (i, j, k) => inPicture(i, k) !== inPicture(j, k)))],
+            [runs(n, equal(n, (i, j, k) => inShot(k, i) !== inShot(k, j))), runs(side, equal(side, (i, j, k) => inPicture(k, i) !== inPicture(k, j)))],
+        ];
+        const counted = axes.find(([shown, own]) => shown.length !== own.length);
+        if (counted)
+            return counted[0].length + ' runs of equal lines against ' + counted[1].length + ' in the picture';
+        let faults = 0;
+        const sizes = axes.map(([shown, own]) => {
+            const single = shown.filter((run, i) => own[i].length === 1).map((run) => run.length);
+            const [least, most] = [Math.min(...single), Math.max(...single)];
+            faults += shown.filter((run, i) => run.length < own[i].length * least || run.length > own[i].length * most).length;
+            return [least, most];
+        });
+        const [[columns, ownColumns], [rows, ownRows]] = axes;
+        for (let j = 0; j < rows.length; ++j)
+            for (let i = 0; i < columns.length; ++i)
+                faults += inShot(columns[i].start, rows[j].start) !== inPicture(ownColumns[i].start, ownRows[j].start);
+        return { across: sizes[0], down: sizes[1], faults };
+    };
     window.colours = async (shot) => {
         const a = await decode(shot), seen = new Set();
         for (let i = 0; i < a.data.length; i += 4)
@@ -75,7 +118,8 @@ const base64 = (png) => JSON.stringify(png.toString('base64'));
 
 // A page of the browser that compares pictures: differing() counts the
 // pixels that differ (or names the sizes that do), colours() lists a
-// picture's colours as rrggbb, scaledFaults() checks a reduced surface.
+// picture's colours as rrggbb, scaledFaults() checks a reduced surface,
+// enlargedSizes() an enlarged one.
 export async function pictureComparer(browser) {
     const page = await browser.newPage();
     await page.evaluate(kDecoderScript);
@@ -86,6 +130,9 @@ export async function pictureComparer(browser) {
         // a shot of the view, gets wrong against the picture.
         scaledFaults: (shot, reference, left, top, n) =>
             page.evaluate(`scaledFaults(${base64(shot)}, ${base64(reference)}, ${left}, ${top}, ${n})`),
+        // How many device pixels a picture pixel of an enlarged surface takes.
+        enlargedSizes: (shot, reference, left, top, n) =>
+            page.evaluate(`enlargedSizes(${base64(shot)}, ${base64(reference)}, ${left}, ${top}, ${n})`),
     };
 }
 
