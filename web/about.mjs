@@ -39,9 +39,14 @@ export function about({ library, language, controls, download, playKey }) {
     // explores it.
     const surfaceDescription = (shown) => library.surfaceDescription(shown, shown.title, playKey(), language);
 
-    // Once the surface shows `shown`: its sentences, landmarks and braille.
-    function show(shown) {
-        curve = shown;
+    // Its sentences, landmarks and braille, of the curve shown, filled only
+    // while the disclosure is open: polar curve 9's 3,904 landmarks take
+    // tens of milliseconds, which a closed disclosure never costs a key.
+    let filled = null;
+    function fill() {
+        if (!details.open || filled === curve)
+            return;
+        filled = curve;
         description.textContent = curve.description();
         headings.replaceChildren(...cells('th', [say(PAGE_TEXTS.point), say(PAGE_TEXTS.landmarkNames), curve.parameter, 'x', 'y']));
         rows.replaceChildren(...library.landmarks(curve, language).map(({ sample, names, parameter, x, y }) => {
@@ -50,6 +55,16 @@ export function about({ library, language, controls, download, playKey }) {
             return row;
         }));
         braille.value = new TextDecoder().decode(library.braille()).replace(/\n$/, '');
+    }
+    details.addEventListener('toggle', fill);
+
+    // Once the surface shows `shown`; an open disclosure follows it after the
+    // frame that shows the picture (a task queued from the frame's callback
+    // runs once it is painted), so that the key's answer is not held back.
+    function show(shown) {
+        curve = shown;
+        if (details.open)
+            requestAnimationFrame(() => setTimeout(fill));
     }
 
     return { show, surfaceDescription };

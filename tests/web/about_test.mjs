@@ -99,12 +99,15 @@ for (const name of Object.keys(kBrowsers)) {
                 });
                 after(() => browser?.close());
 
+                // Filled as it opens, then after each drawing while it is open.
                 test('the disclosure and the surface describe each curve as the program does', async () => {
+                    assert.equal(await read(`document.querySelector('#about p').textContent`), '');
+                    await page.evaluate(`document.getElementById('about').open = true`);
                     for (const { name: curve, key } of kCurves) {
                         if (key)
                             await page.press(...key);
                         const long = described(curve, env);
-                        assert.equal(await read(`document.querySelector('#about p').textContent`), long, curve);
+                        await page.waitFor(`document.querySelector('#about p').textContent === ${JSON.stringify(long)}`);
                         // The focused surface is described anew once it has lost the focus,
                         // so that a drawing is heard once.
                         assert.equal(await read(`(() => { const surface = document.getElementById('surface');
