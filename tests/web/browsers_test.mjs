@@ -129,7 +129,7 @@ for (const name of Object.keys(kBrowsers)) {
 
         test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
             const sharp = await open(2);
-            assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
+            assert.equal(await sharp.evaluate(`document.getElementById('picture').width`), 1400);
             assert.equal(await pictures.differing(await surfaceShot(sharp), nativePng('polaire-2'), 2), 0);
             assert.deepEqual(sharp.errors, []);
             await sharp.close();

@@ -358,7 +358,7 @@ test('Space plays the sound file\'s samples to their end; Space again, Escape an
 test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, only cream and black at 1.5', async () => {
     for (const [ratio, side] of [[2, 1400], [1.5, 1050]]) {
         const opened = await openPage(undefined, ratio);
-        assert.equal(await opened.evaluate(`document.getElementById('surface').width`), side);
+        assert.equal(await opened.evaluate(`document.getElementById('picture').width`), side);
         const shot = await surfaceShot(opened);
         if (ratio === 2)
             assert.equal(await differing(shot, nativePng('polaire-2'), 2), 0);
@@ -368,15 +368,18 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
     }
 });
 
-// What the browser hands a screen reader: the surface an image named by the
-// curve and described by its short sentence, each button by its curve and key,
+// What the browser hands a screen reader: the surface an application named
+// by the curve and, once it has lost the focus it has from the start,
+// described by its short sentence; each button by its curve and key,
 // the live region (a status, polite by its role); axe-core finds nothing
 // wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
     assert.equal(await target.accessible('application', list[polar2].title), 1,
         'the surface an application named by its curve, so that a screen reader passes it its keys');
+    await target.evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await target.description('#surface'), expected.described);
+    await target.evaluate(`document.getElementById('surface').focus()`);
     assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
@@ -610,7 +613,7 @@ test('every view from a phone to a laptop, zoomed too: opens unscrolled, never s
 // picture of the curve.
 async function scaledFaults(target, name) {
     const { left, top, n } = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
-        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('surface').width }; })()`);
+        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('picture').width }; })()`);
     const view = await target.evaluate(`({ x: 0, y: 0, width: innerWidth, height: innerHeight })`);
     return comparer.scaledFaults(await target.screenshot(view), nativePng(name), left, top, n);
 }
@@ -619,7 +622,7 @@ const kNoFaults = { colours: 0, lost: 0, strays: 0 };
 test('where the view has no room for 700 pixels, the surface is the largest that fits, only cream and black, no dot lost', async () => {
     for (const view of [kViews[0], kViews[4], kViews[5]].filter(viewable)) {
         const opened = await openView(view);
-        const side = await opened.evaluate(`document.getElementById('surface').width`);
+        const side = await opened.evaluate(`document.getElementById('picture').width`);
         assert.ok(side < 700 * view.ratio, `${view.width}: ${side}`);
         assert.deepEqual(await scaledFaults(opened, 'polaire-2'), kNoFaults, `${view.width}x${view.height}`);
         await closeView(opened);
