@@ -92,14 +92,15 @@ private slots:
     // The page opened as a user opens it, Orca in its default browse mode
     // (its own words in English): Orca finds the focus on the surface as
     // the page loads and passes it its keys, the curve shown is heard once
-    // at open, and each key's text once, from the page's live region, in
-    // the page's language.
+    // at open, and each key's text once (the page's own from its live
+    // region), in the page's language.
     void heardInEachBrowser_data()
     {
         QTest::addColumn<QString>("browser");
         QTest::addColumn<QString>("languages");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QStringList>("said"); // for each of kKeys
+        QTest::addColumn<QString>("stepped");  // by → once the focus is back
         const QStringList english{"Polar curve 3",
                                   "Polar curve 2",
                                   "θ 0: r 1.25, start of the curve, rightmost point, tip",
@@ -119,9 +120,10 @@ private slots:
                                  "Fin de l’exploration",
                                  "Courbe paramétrique 1"};
         for (const QString browser : {"chromium", "firefox"}) {
-            QTest::addRow("%s", qPrintable(browser)) << browser << QString() << "Polar curve 2" << english;
+            QTest::addRow("%s", qPrintable(browser))
+                << browser << QString() << "Polar curve 2" << english << "Parametric curve 2";
             QTest::addRow("%s, French", qPrintable(browser)) << browser << "fr-FR,fr"
-                                                             << "Courbe polaire 2" << french;
+                                                             << "Courbe polaire 2" << french << "Courbe paramétrique 2";
         }
     }
     void heardInEachBrowser()
@@ -130,6 +132,7 @@ private slots:
         QFETCH(QString, languages);
         QFETCH(QString, opened);
         QFETCH(QStringList, said);
+        QFETCH(QString, stepped);
         const qsizetype from = orca_.SpokenCount();
         const QByteArray ready = Open(browser, languages);
         if (ready.startsWith("missing "))
@@ -150,7 +153,7 @@ private slots:
         for (qsizetype i = 0; i < kKeys.size(); ++i) {
             pressed << orca_.SpokenCount();
             QString error;
-            QVERIFY2(orca_.Keys({kKeys[i]}, &error), qPrintable(error));
+            QVERIFY2(orca_.Keys(kKeys[i].split(u' '), &error), qPrintable(error));
             heard << orca_.WaitForSpoken(Saying(said[i]), pressed[i]);
             QVERIFY2(heard[i] >= 0, qPrintable(QStringLiteral("%1: %2").arg(kKeys[i], Heard(pressed[i]))));
         }
@@ -162,6 +165,30 @@ private slots:
             QVERIFY2(Times(said[i], pressed[i], to) == 1,
                      qPrintable(kKeys[i] + QStringLiteral(": ") + Heard(pressed[i], to)));
         }
+
+        // Tab leaves the surface for the controls, Orca going into its
+        // browse mode on the second; Shift+Tab brings the focus back, and
+        // Orca passes the surface its keys again. Each Tab waits for Orca to
+        // have taken the focus where it went, or it passes over the first.
+        const qsizetype away = orca_.SpokenCount();
+        const qsizetype logged = orca_.Log().size();
+        QString error;
+        QVERIFY2(orca_.Keys({"Tab"}, &error), qPrintable(error));
+        QVERIFY2(orca_.WaitForLog(Saying("Changing locusOfFocus from [embedded"), logged) >= 0,
+                 qPrintable(Heard(away)));
+        const struct {
+            const char* key;
+            const char* said;
+        } kBack[] = {{"Tab", "Browse mode"}, {"shift+Tab", "push button"}, {"shift+Tab", "Focus mode"}};
+        for (const auto& step : kBack) {
+            QVERIFY2(orca_.Keys({step.key}, &error), qPrintable(error));
+            QVERIFY2(orca_.WaitForSpoken(Saying(step.said), away) >= 0,
+                     qPrintable(QStringLiteral("%1: %2").arg(step.key, Heard(away))));
+        }
+        const qsizetype back = orca_.SpokenCount();
+        QVERIFY2(orca_.Keys({"Right"}, &error), qPrintable(error));
+        QVERIFY2(orca_.WaitForSpoken(Saying(stepped), back) >= 0, qPrintable(Heard(away)));
+        qInfo("Tab and back: %s", qPrintable(Heard(away)));
 
         page_->closeWriteChannel();
         QVERIFY(page_->waitForFinished(30000));

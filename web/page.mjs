@@ -21,6 +21,9 @@ export async function start(compiled, translations) {
     const element = (id) => document.getElementById(id);
     // The surface that takes the keys, an application holding the picture:
     // a screen reader passes its keys to an application with something in it.
+    // Orca 43 takes an application for a document of its own, and decides
+    // to pass it the keys as the focus comes to it from the page only when
+    // it lies in another application: the plot around it is one.
     const application = element('surface');
     const canvas = element('picture');
     const controls = element('controls');
@@ -54,13 +57,14 @@ export async function start(compiled, translations) {
     let curve = null;
 
     // What a screen reader says of the surface, as of the window's: its
-    // curve, and that Space plays its sound. A screen reader says at once
-    // what the focused surface is described anew by, and the live region
-    // then says the same: it is named and described anew only while it has
-    // not the focus, so that a curve drawn is heard once, from the live
-    // region. It has the focus from the start: named then, it is described
-    // once it has lost it.
+    // curve, and that Space plays its sound. What the focused surface is
+    // named or described anew by, a screen reader may say at once, and the
+    // live region then says the same: it is named and described anew only
+    // while it has not the focus, so that a curve drawn is heard once, from
+    // the live region. It has the focus from the start, named by the page's
+    // heading until it loses it.
     function name() {
+        application.removeAttribute('aria-labelledby');
         application.setAttribute('aria-label', curve.title);
         application.title = curve.text;
         application.setAttribute('aria-description', described.surfaceDescription(curve));
@@ -73,8 +77,6 @@ export async function start(compiled, translations) {
         const failed = shown.draw(curve);
         if (document.activeElement !== application)
             name();
-        else if (!application.hasAttribute('aria-label'))
-            application.setAttribute('aria-label', curve.title);
         element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
         announce(explorer.drawn(curve, curve.title));

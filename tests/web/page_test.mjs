@@ -163,10 +163,11 @@ test('every key draws its curve pixel-exact, is announced, and is kept from the 
     await press(page, 'F9', { shift: true });
     assert.notEqual(await status(), before);
     assert.equal(await spoken(), curves.at(-1).title);
-    // The focused surface keeps its name while the live region speaks, and
-    // takes the curve's once it has lost the focus.
+    // The focused surface keeps its name while the live region speaks (the
+    // page's heading's, focused as it is from the start), and takes the
+    // curve's once it has lost the focus.
     const named = () => evaluate(`document.getElementById('surface').getAttribute('aria-label')`);
-    assert.equal(await named(), 'Polar curve 2');
+    assert.equal(await page.accessible('application', 'Sinuvel'), 1);
     await evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await named(), curves.at(-1).title);
     await evaluate(`document.getElementById('surface').focus()`);
@@ -368,16 +369,16 @@ test('each surface pixel is whole device pixels: 2 x 2 blocks at a ratio of 2, o
     }
 });
 
-// What the browser hands a screen reader: the surface an application named
-// by the curve and, once it has lost the focus it has from the start,
+// What the browser hands a screen reader: the surface, once it has lost the
+// focus it has from the start, an application named by the curve and
 // described by its short sentence; each button by its curve and key,
 // the live region (a status, polite by its role); axe-core finds nothing
 // wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
+    await target.evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await target.accessible('application', list[polar2].title), 1,
         'the surface an application named by its curve, so that a screen reader passes it its keys');
-    await target.evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await target.description('#surface'), expected.described);
     await target.evaluate(`document.getElementById('surface').focus()`);
     assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
