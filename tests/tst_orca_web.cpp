@@ -23,8 +23,10 @@ QRegularExpression Saying(const QString& text)
 // The keys a user presses on the surface, in Orca's default browse mode,
 // and what each says: the arrows step through the curves, Enter starts
 // exploring polar curve 2, the arrows, Page Down and End move its cursor,
-// Escape ends it, and a curve's key draws that curve.
-const QStringList kKeys{"Right", "Left", "Return", "Right", "shift+Right", "Next", "End", "Escape", "F1"};
+// Escape ends it, a curve's key draws that curve, and so does a click on
+// its button ("click SELECTOR").
+const QStringList kKeys{"Right", "Left", "Return", "Right", "shift+Right",
+                        "Next",  "End",  "Escape", "F1",    "click #panel > button:nth-of-type(3)"};
 
 } // namespace
 
@@ -65,6 +67,22 @@ class TestOrcaWeb : public QObject {
             },
             120000);
         return said.startsWith("ready ") ? said : said + page_->readAllStandardError();
+    }
+
+    // Clicks the page's element as a user does; false, saying why, when
+    // the page's process does not say it has.
+    bool Click(const QString& selector, QString* error)
+    {
+        page_->write(QStringLiteral("click %1\n").arg(selector).toUtf8());
+        QByteArray said;
+        XSession::WaitFor(
+            [&] {
+                said += page_->readAllStandardOutput();
+                return said.contains("clicked\n") || page_->waitForFinished(0);
+            },
+            30000);
+        *error = QString::fromUtf8(said + page_->readAllStandardError());
+        return said.contains("clicked\n");
     }
 
 private slots:
@@ -109,7 +127,8 @@ private slots:
                                   "Landmark 7 of 50: lowest point. θ 1.754: r 1.24",
                                   "θ 12.566: r 1.25, end of the curve",
                                   "Exploring ended",
-                                  "Parametric curve 1"};
+                                  "Parametric curve 1",
+                                  "Parametric curve 3"};
         const QStringList french{"Courbe polaire 3",
                                  "Courbe polaire 2",
                                  "θ 0 : r 1,25, début de la courbe, point le plus à droite, pointe",
@@ -118,12 +137,13 @@ private slots:
                                  "Repère 7 sur 50 : point le plus bas. θ 1,754 : r 1,24",
                                  "θ 12,566 : r 1,25, fin de la courbe",
                                  "Fin de l’exploration",
-                                 "Courbe paramétrique 1"};
+                                 "Courbe paramétrique 1",
+                                 "Courbe paramétrique 3"};
         for (const QString browser : {"chromium", "firefox"}) {
             QTest::addRow("%s", qPrintable(browser))
-                << browser << QString() << "Polar curve 2" << english << "Parametric curve 2";
+                << browser << QString() << "Polar curve 2" << english << "Parametric curve 4";
             QTest::addRow("%s, French", qPrintable(browser)) << browser << "fr-FR,fr"
-                                                             << "Courbe polaire 2" << french << "Courbe paramétrique 2";
+                                                             << "Courbe polaire 2" << french << "Courbe paramétrique 4";
         }
     }
     void heardInEachBrowser()
@@ -153,7 +173,10 @@ private slots:
         for (qsizetype i = 0; i < kKeys.size(); ++i) {
             pressed << orca_.SpokenCount();
             QString error;
-            QVERIFY2(orca_.Keys(kKeys[i].split(u' '), &error), qPrintable(error));
+            if (kKeys[i].startsWith(QLatin1String("click ")))
+                QVERIFY2(Click(kKeys[i].mid(6), &error), qPrintable(error));
+            else
+                QVERIFY2(orca_.Keys({kKeys[i]}, &error), qPrintable(error));
             heard << orca_.WaitForSpoken(Saying(said[i]), pressed[i]);
             QVERIFY2(heard[i] >= 0, qPrintable(QStringLiteral("%1: %2").arg(kKeys[i], Heard(pressed[i]))));
         }

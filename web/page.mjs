@@ -196,14 +196,21 @@ export async function start(compiled, translations) {
         return [key, title];
     }));
 
-    // A control clicked or tapped does not keep the focus, as the window's
-    // buttons never take it: the surface keeps the keys, Space among them.
-    // Reached with the keyboard, a control keeps it.
-    for (const group of [element('panel'), controls])
+    // A control clicked or tapped does not take the focus, as the window's
+    // buttons never take it: the surface keeps the keys, Space among them,
+    // and a screen reader says only what the control did, not the surface
+    // again. Where the browser has given it the focus all the same, it goes
+    // back. Reached with the keyboard, a control keeps it.
+    for (const group of [element('panel'), controls]) {
+        group.addEventListener('mousedown', (event) => {
+            if (event.target.closest('button'))
+                event.preventDefault();
+        });
         group.addEventListener('click', (event) => {
             if (event.detail > 0)
                 application.focus({ preventScroll: true });
         });
+    }
 
     window.addEventListener('beforeprint', () => files.preparePrint(curve));
     fitSurface();
