@@ -194,7 +194,7 @@ try {
             console.log(`== ${browser.version}, a ${options.view} view, with a mouse (Firefox emulates no finger)`);
             await coldLoads(browser, server.url);
             const page = await openPage(browser, server.url);
-            const [seen, side] = await page.evaluate(`[devicePixelRatio, document.getElementById('surface').width]`);
+            const [seen, side] = await page.evaluate(`[devicePixelRatio, document.getElementById('picture').width]`);
             if (seen !== ratio)
                 console.log(`${name} cannot show the page a device pixel ratio of ${ratio}: it sees ${seen}`);
             console.log(`the surface ${side} device pixels a side, at a ratio of ${seen}`);

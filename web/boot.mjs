@@ -51,6 +51,11 @@ function fail(fault, translations) {
     });
 }
 
+// The surface has the focus before the page has loaded: a screen reader
+// that reads a page as it loads then finds it on the surface, and passes
+// it its keys at once, rather than reading on from the top.
+document.getElementById('surface').focus({ preventScroll: true });
+
 const loads = [
     fetched('translations.json', (response) => response.json()),
     fetched('sinuvel.wasm', (response) => response.arrayBuffer().then((bytes) => WebAssembly.compile(bytes))),

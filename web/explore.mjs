@@ -68,9 +68,10 @@ function ringOverlay(canvas, { width, height, ring }) {
 }
 
 // The explorer of the surface's curve: `drawn(curve, title)` is told of
-// each curve drawn and returns what to say of it; `announce` says a text in
-// the page's live region, `complain` a fault.
-export function explore({ library, spoken, canvas, heard, announce, complain }) {
+// each curve drawn and returns what to say of it; `canvas` is the picture
+// the ring goes over, `keys` the element whose keys it takes; `announce`
+// says a text in the page's live region, `complain` a fault.
+export function explore({ library, spoken, canvas, keys, heard, announce, complain }) {
     const ring = ringOverlay(canvas, library);
     let shown = null;    // the curve on the surface
     let cursor = null;   // the library's cursor, while exploring
@@ -163,7 +164,7 @@ export function explore({ library, spoken, canvas, heard, announce, complain }) 
     }
 
     // The keypad stays the screen reader's, as in the window.
-    canvas.addEventListener('keydown', (event) => {
+    keys.addEventListener('keydown', (event) => {
         if (event.altKey || event.metaKey || event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD)
             return;
         const plain = !event.shiftKey && !event.ctrlKey;

@@ -19,7 +19,13 @@ export async function start(compiled, translations) {
     const spoken = language(translations);
     const { tr, say, number } = spoken;
     const element = (id) => document.getElementById(id);
-    const canvas = element('surface');
+    // The surface that takes the keys, an application holding the picture:
+    // a screen reader passes its keys to an application with something in it.
+    // Orca 43 takes an application for a document of its own, and decides
+    // to pass it the keys as the focus comes to it from the page only when
+    // it lies in another application: the plot around it is one.
+    const application = element('surface');
+    const canvas = element('picture');
     const controls = element('controls');
     const fault = element('fault');
     document.documentElement.lang = spoken.tag;
@@ -46,26 +52,30 @@ export async function start(compiled, translations) {
     const shown = surface(canvas, library);
     const heard = sound(library, controls.querySelector('[data-command="play"]'),
         { play: say(PAGE_TEXTS.play), stop: say(PAGE_TEXTS.stop) });
-    const explorer = explore({ library, spoken, canvas, heard, announce, complain });
+    const explorer = explore({ library, spoken, canvas, keys: application, heard, announce, complain });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
 
     // What a screen reader says of the surface, as of the window's: its
-    // curve, and that Space plays its sound. Named anew only while it has
-    // not the focus, so that a curve drawn is heard once, from the live
-    // region.
+    // curve, and that Space plays its sound. What the focused surface is
+    // named or described anew by, a screen reader may say at once, and the
+    // live region then says the same: it is named and described anew only
+    // while it has not the focus, so that a curve drawn is heard once, from
+    // the live region. It has the focus from the start, named by the page's
+    // heading until it loses it.
     function name() {
-        canvas.setAttribute('aria-label', curve.title);
-        canvas.title = curve.text;
-        canvas.setAttribute('aria-description', described.surfaceDescription(curve));
+        application.removeAttribute('aria-labelledby');
+        application.setAttribute('aria-label', curve.title);
+        application.title = curve.text;
+        application.setAttribute('aria-description', described.surfaceDescription(curve));
     }
-    canvas.addEventListener('blur', () => name());
+    application.addEventListener('blur', () => name());
 
     function show(next) {
         heard.stop();
         curve = next;
         const failed = shown.draw(curve);
-        if (document.activeElement !== canvas || !canvas.hasAttribute('aria-label'))
+        if (document.activeElement !== application)
             name();
         element('caption').textContent = curve.text;
         complain(failed ? tr('curves', failed) : '');
@@ -89,7 +99,7 @@ export async function start(compiled, translations) {
         const fits = Math.min(frame.clientWidth - kAround, Math.max(down, kSmallest));
         shown.resize(fits >= shown.side ? fits : fits - (shown.unit() - 1));
         // Its corner moved on to whole device pixels, within the plot's bevel.
-        const plot = canvas.parentElement;
+        const plot = application.parentElement;
         plot.style.padding = '';
         const corner = canvas.getBoundingClientRect();
         const onward = (at) => (Math.ceil(Math.round(at * 64) / 64 / shown.unit()) * shown.unit() - at);
@@ -186,14 +196,21 @@ export async function start(compiled, translations) {
         return [key, title];
     }));
 
-    // A control clicked or tapped does not keep the focus, as the window's
-    // buttons never take it: the surface keeps the keys, Space among them.
-    // Reached with the keyboard, a control keeps it.
-    for (const group of [element('panel'), controls])
+    // A control clicked or tapped does not take the focus, as the window's
+    // buttons never take it: the surface keeps the keys, Space among them,
+    // and a screen reader says only what the control did, not the surface
+    // again. Where the browser has given it the focus all the same, it goes
+    // back. Reached with the keyboard, a control keeps it.
+    for (const group of [element('panel'), controls]) {
+        group.addEventListener('mousedown', (event) => {
+            if (event.target.closest('button'))
+                event.preventDefault();
+        });
         group.addEventListener('click', (event) => {
             if (event.detail > 0)
-                canvas.focus({ preventScroll: true });
+                application.focus({ preventScroll: true });
         });
+    }
 
     window.addEventListener('beforeprint', () => files.preparePrint(curve));
     fitSurface();
@@ -201,7 +218,7 @@ export async function start(compiled, translations) {
     show(curves.find((c) => c.polar && c.number === 2));
     // Shown once it works; the surface takes the keys from the start.
     document.documentElement.dataset.ready = '';
-    canvas.focus({ preventScroll: true });
+    application.focus({ preventScroll: true });
     requestAnimationFrame(() => performance.mark('sinuvel-first-picture'));
     if ('serviceWorker' in navigator)
         keepOffline(spoken, element('update'));

@@ -38,6 +38,17 @@ const QRegularExpression& SpeechEntry()
     return entry;
 }
 
+// What Orca's reading of a whole document hands the speech server, one
+// utterance each: "WEB SAY ALL: [ROLE | NAME] 'TEXT' (START-END, current: N)",
+// DEFAULT in place of WEB outside web content.
+const QRegularExpression& SayAllEntry()
+{
+    static const QRegularExpression entry(
+        QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d+ - (?:WEB|DEFAULT) SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: -?\d+\)$)"),
+        QRegularExpression::DotMatchesEverythingOption);
+    return entry;
+}
+
 // The end of what a file says, for a message.
 QString Tail(const QString& path)
 {
@@ -160,9 +171,11 @@ void OrcaSession::Close(const QString& entry)
     // Orca logs the end of its handling of each key's release.
     if (entry.startsWith(QLatin1String("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT:")))
         ++released_;
-    const QRegularExpressionMatch speech = SpeechEntry().match(entry);
-    if (speech.hasMatch())
-        spoken_ << speech.captured(1).trimmed();
+    for (const QRegularExpression* pattern : {&SpeechEntry(), &SayAllEntry()}) {
+        const QRegularExpressionMatch speech = pattern->match(entry);
+        if (speech.hasMatch())
+            spoken_ << speech.captured(1).trimmed();
+    }
 }
 
 void OrcaSession::ReadLog()

@@ -9,7 +9,9 @@
 // VOICE being the voice's settings ({'established': False}, or a list of
 // them for flat review's words; a key echo has a space before it, a voice
 // other than the default one " voice=NAME" after the quote). An utterance
-// holding line breaks goes on in lines indented by 18 spaces.
+// holding line breaks goes on in lines indented by 18 spaces. What its
+// reading of a whole page speaks is logged apart, one "SAY ALL" entry an
+// utterance (see orca_session.cpp), and is spoken too.
 //
 //   OrcaSession orca;
 //   QVERIFY2(orca.Start({}, &error), qPrintable(error));     // Orca ready

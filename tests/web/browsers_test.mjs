@@ -93,13 +93,16 @@ for (const name of Object.keys(kBrowsers)) {
         });
         after(() => browser?.close());
 
-        test('opens with the surface focused, an application named by its curve', async () => {
+        test('opens with the surface focused, an application named by its curve once it has lost the focus', async () => {
             console.log(`# ${browser.version}`);
             assert.equal(await page.evaluate(`document.activeElement.id`), 'surface');
             assert.equal(await page.evaluate(`document.hasFocus()`), true);
             assert.equal(await status(), 'Polar curve 2');
+            assert.equal(await page.accessible('application', 'Sinuvel'), 1);
+            await page.evaluate(`document.getElementById('surface').blur()`);
             assert.deepEqual([await page.accessible('application', 'Polar curve 2'),
                 await page.accessible('button', 'Equations carthésiennes 1'), await page.accessible('status')], [1, 1, 1]);
+            await page.evaluate(`document.getElementById('surface').focus()`);
         });
 
         test('keys, arrows and a click draw their curves pixel-exact', async () => {
@@ -124,7 +127,7 @@ for (const name of Object.keys(kBrowsers)) {
 
         test('at a device pixel ratio of 2, each surface pixel is an exact 2 x 2 block', async () => {
             const sharp = await open(2);
-            assert.equal(await sharp.evaluate(`document.getElementById('surface').width`), 1400);
+            assert.equal(await sharp.evaluate(`document.getElementById('picture').width`), 1400);
             assert.equal(await pictures.differing(await surfaceShot(sharp), native.png('polaire-2'), 2), 0);
             assert.deepEqual(sharp.errors, []);
             await sharp.close();

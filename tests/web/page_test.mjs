@@ -163,10 +163,11 @@ test('every key draws its curve pixel-exact, is announced, and is kept from the 
     await press(page, 'F9', { shift: true });
     assert.notEqual(await status(), before);
     assert.equal(await spoken(), curves.at(-1).title);
-    // The focused surface keeps its name while the live region speaks, and
-    // takes the curve's once it has lost the focus.
+    // The focused surface keeps its name while the live region speaks (the
+    // page's heading's, focused as it is from the start), and takes the
+    // curve's once it has lost the focus.
     const named = () => evaluate(`document.getElementById('surface').getAttribute('aria-label')`);
-    assert.equal(await named(), 'Polar curve 2');
+    assert.equal(await page.accessible('application', 'Sinuvel'), 1);
     await evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await named(), curves.at(-1).title);
     await evaluate(`document.getElementById('surface').focus()`);
@@ -373,7 +374,7 @@ test('each surface pixel is whole device pixels: exact blocks at whole ratios, a
     for (const view of kEnlarged) {
         const name = `${view.width}x${view.height}@${view.ratio}`;
         const opened = await openView(view);
-        const n = await opened.evaluate(`document.getElementById('surface').width`);
+        const n = await opened.evaluate(`document.getElementById('picture').width`);
         assert.ok(view.side ? n === view.side : n > 700 && n < 700 * view.ratio, `${name}: ${n}`);
         if (Number.isInteger(view.ratio)) {
             assert.equal(await differing(await surfaceShot(opened), nativePng('polaire-2'), view.ratio), 0, name);
@@ -385,15 +386,18 @@ test('each surface pixel is whole device pixels: exact blocks at whole ratios, a
     }
 });
 
-// What the browser hands a screen reader: the surface an image named by the
-// curve and described by its short sentence, each button by its curve and key,
+// What the browser hands a screen reader: the surface, once it has lost the
+// focus it has from the start, an application named by the curve and
+// described by its short sentence; each button by its curve and key,
 // the live region (a status, polite by its role); axe-core finds nothing
 // wrong.
 async function checkHeard(target, list, expected) {
     assert.equal(await target.evaluate(`document.documentElement.lang`), expected.lang);
+    await target.evaluate(`document.getElementById('surface').blur()`);
     assert.equal(await target.accessible('application', list[polar2].title), 1,
         'the surface an application named by its curve, so that a screen reader passes it its keys');
     assert.equal(await target.description('#surface'), expected.described);
+    await target.evaluate(`document.getElementById('surface').focus()`);
     assert.equal(await target.evaluate(`document.getElementById('surface').tabIndex`), 0, 'focusable');
     for (let i = 0; i < list.length; ++i) {
         const heading = i < 12 ? 'Equations carthésiennes' : 'Equations polaires';
@@ -627,7 +631,7 @@ test('every view from a phone to a laptop, zoomed too: opens unscrolled, never s
 // in device pixels.
 async function surfaceInView(target) {
     const { left, top, n } = await target.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
-        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('surface').width }; })()`);
+        return { left: Math.round(r.left * devicePixelRatio), top: Math.round(r.top * devicePixelRatio), n: document.getElementById('picture').width }; })()`);
     const view = await target.evaluate(`({ x: 0, y: 0, width: innerWidth, height: innerHeight })`);
     return [await target.screenshot(view), left, top, n];
 }
@@ -648,7 +652,7 @@ const kNoFaults = { colours: 0, lost: 0, strays: 0 };
 test('where the view has no room for 700 pixels, the surface is the largest that fits, only cream and black, no dot lost', async () => {
     for (const view of [kViews[0], kViews[4], kViews[5]].filter(viewable)) {
         const opened = await openView(view);
-        const side = await opened.evaluate(`document.getElementById('surface').width`);
+        const side = await opened.evaluate(`document.getElementById('picture').width`);
         assert.ok(side < 700 * view.ratio, `${view.width}: ${side}`);
         assert.deepEqual(await scaledFaults(opened, 'polaire-2'), kNoFaults, `${view.width}x${view.height}`);
         await closeView(opened);

@@ -4,22 +4,24 @@
 // drawn, and closes the browser, leaving no process, when its standard
 // input ends or it is asked to stop. A line "click SELECTOR" on its
 // standard input clicks that element, as a user does, and says "clicked".
+// The browser asks for the languages given ("fr-FR,fr"), or its own.
 //
-// Usage: node screen_reader_page.mjs --browser chromium|firefox --site FOLDER
+// Usage: node screen_reader_page.mjs --browser chromium|firefox --site FOLDER [--languages LIST]
 import { createInterface } from 'node:readline';
 import { parseArgs } from 'node:util';
 
 import { launch, missing } from './browsers.mjs';
 import { serve } from '../../web/serve.mjs';
 
-const { values: options } = parseArgs({ options: { browser: { type: 'string' }, site: { type: 'string' } } });
+const { values: options } = parseArgs({
+    options: { browser: { type: 'string' }, site: { type: 'string' }, languages: { type: 'string' } } });
 const why = missing(options.browser);
 if (why) {
     console.log(`missing ${why}`);
     process.exit(77);
 }
 const server = await serve(options.site, '/');
-const browser = await launch(options.browser, { window: true });
+const browser = await launch(options.browser, { window: true, languages: options.languages });
 let closing;
 const close = () => closing ??= browser.close().then(() => server.close()).then(() => process.exit(0));
 process.on('SIGTERM', close);
