@@ -9,11 +9,13 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+
+import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
@@ -42,17 +44,11 @@ const kLanguages = {
         keys: 'Espace la fait entendre ; Entrée la parcourt.' },
 };
 const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-about-'));
-const sinuvel = (args, env = kLanguages.english.env) =>
-    execFileSync(options.sinuvel, args, { env: { ...process.env, ...env } });
+const native = nativeProgram(options.sinuvel, scratch, kLanguages.english.env);
 // The long description, the first line --describe prints; the short
 // sentence is its first sentence.
-const described = (name, env) => sinuvel(['--describe', name], env).toString().split('\n')[0];
+const described = (name, env) => native.run(['--describe', name], env).toString().split('\n')[0];
 const shortOf = (long) => long.slice(0, long.indexOf('. ') + 1);
-function rendered(name, extension, env) {
-    const path = join(scratch, `${name}.${extension}`);
-    sinuvel(['--render', name, '--output', path], env);
-    return readFileSync(path);
-}
 // A PNG's iTXt chunks whole, from their length to their CRC.
 function textChunks(png) {
     const chunks = [];
@@ -115,11 +111,11 @@ for (const name of Object.keys(kBrowsers)) {
                             surface.focus(); return described; })()`), `${shortOf(long)} ${keys}`, curve);
                         const samples = JSON.parse(await read(`JSON.stringify([...document.querySelectorAll('#about tbody tr')]
                             .map((row) => row.cells[0].textContent))`));
-                        const indices = sinuvel(['--landmarks', curve]).toString().trim().split('\n').slice(1)
+                        const indices = native.run(['--landmarks', curve]).toString().trim().split('\n').slice(1)
                             .map((line) => String(Number(line.split('\t')[0]) + 1));
                         assert.deepEqual(samples.map((sample) => sample.replace(/\D/g, '')), indices, curve);
                         assert.equal(await read(`document.getElementById('about-braille').value`) + '\n',
-                            rendered(curve, 'txt').toString(), curve);
+                            native.file(curve, 'txt').toString(), curve);
                     }
                 });
 
@@ -130,7 +126,7 @@ for (const name of Object.keys(kBrowsers)) {
                             await page.click(`[data-command="download-${extension}"]`);
                         });
                         assert.equal(file.name, `sinuvel-polaire-3.${extension}`);
-                        assert.ok(file.bytes.equals(rendered('polaire-3', extension)), extension);
+                        assert.ok(file.bytes.equals(native.file('polaire-3', extension)), extension);
                     }
                 });
 
@@ -142,7 +138,7 @@ for (const name of Object.keys(kBrowsers)) {
                         const long = described(curve, env);
                         assert.equal(pngTexts(file.bytes), `Title\t${tag}\t${long.slice(0, long.search(/ ?:/))}\n`
                             + `Description\t${tag}\t${long}\n`, curve);
-                        assert.deepEqual(textChunks(file.bytes), textChunks(rendered(curve, 'png', env)), curve);
+                        assert.deepEqual(textChunks(file.bytes), textChunks(native.file(curve, 'png', env)), curve);
                     }
                 });
 
