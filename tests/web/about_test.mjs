@@ -9,12 +9,12 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
+import { browsersFor, scratchFolder, servedSite, skipIf } from './harness.mjs';
 import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -22,18 +22,8 @@ const { values: options } = parseArgs({
     options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
         cmake: { type: 'string' } },
 });
-function skip(why) {
-    console.log(`tst_web_about skipped: ${why}`);
-    process.exit(77);
-}
-if (!existsSync(join(here, 'node_modules/ws')))
-    skip(`no ws: npm ci --prefix ${here}`);
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
-const { serve } = await import('../../web/serve.mjs');
-if (!existsSync(join(options.site ?? '', 'index.html')))
-    skip(`no site in ${options.site}: cmake --workflow --preset web builds it`);
-if (missing('chromium'))
-    skip(missing('chromium'));
+const { kBrowsers, launch, missing } = await browsersFor('tst_web_about', options.site);
+skipIf('tst_web_about', missing('chromium'));
 
 // The program's environment for the page's languages: British English, so
 // that its PNG's tag is the page's, and French.
@@ -43,7 +33,7 @@ const kLanguages = {
     french: { languages: 'fr-FR,fr', env: { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' }, tag: 'fr',
         keys: 'Espace la fait entendre ; Entrée la parcourt.' },
 };
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-about-'));
+const scratch = scratchFolder('about');
 const native = nativeProgram(options.sinuvel, scratch, kLanguages.english.env);
 // The long description, the first line --describe prints; the short
 // sentence is its first sentence.
@@ -66,12 +56,7 @@ function pngTexts(png) {
     return execFileSync('python3', [join(here, '../png_text.py'), path]).toString();
 }
 
-let server;
-before(async () => { server = await serve(options.site, '/sub/path/'); });
-after(async () => {
-    await server?.close();
-    rmSync(scratch, { recursive: true, force: true });
-});
+const server = servedSite(options.site, '/sub/path/');
 
 // Each curve drawn by its key, as the page starts and after.
 const kCurves = [

@@ -11,12 +11,13 @@
 import { after, before, describe, test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
+import { serve } from '../../web/serve.mjs';
+import { browsersFor, scratchFolder, skipIf } from './harness.mjs';
 import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -24,29 +25,16 @@ const { values: options } = parseArgs({
     options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, cmake: { type: 'string' } },
 });
 const axePath = join(here, 'node_modules/axe-core/axe.min.js');
-if (!existsSync(join(here, 'node_modules/ws'))) {
-    console.log(`tst_web skipped: no ws: npm ci --prefix ${here}`);
-    process.exit(77);
-}
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { kBrowsers, launch, missing } = await browsersFor('tst_web', options.site);
+skipIf('tst_web', ...Object.keys(kBrowsers).map((name) => missing(name)),
+    !existsSync(axePath) && `no axe-core: npm ci --prefix ${here}`);
 const { pictureComparer, surfaceShot: shotOf } = await import('./pictures.mjs');
-const { serve } = await import('../../web/serve.mjs');
-for (const why of [
-    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
-    ...Object.keys(kBrowsers).map((name) => missing(name)),
-    !existsSync(axePath) && `no axe-core: npm ci --prefix ${here}`,
-]) {
-    if (why) {
-        console.log(`tst_web skipped: ${why}`);
-        process.exit(77);
-    }
-}
 
 const kPrefix = '/any/sub/path/';
 // A name for 127.0.0.1 that browsers do not trust as they trust the address
 // itself: a page from it is as one served over plain HTTP.
 const kPlainHost = 'plain.sinuvel.test';
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-web-'));
+const scratch = scratchFolder('web');
 const native = nativeProgram(options.sinuvel, scratch);
 const french = { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' };
 
@@ -820,4 +808,3 @@ for (const name of Object.keys(kBrowsers)) {
     });
 }
 
-after(() => rmSync(scratch, { recursive: true, force: true }));
