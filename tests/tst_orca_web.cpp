@@ -50,6 +50,20 @@ class TestOrcaWeb : public QObject {
         return std::count_if(spoken.begin(), spoken.end(), [&](const QString& said) { return said.contains(text); });
     }
 
+    // What the page's process says until it has said `until`, has ended,
+    // or `ms` have passed.
+    QByteArray Said(const char* until, int ms)
+    {
+        QByteArray said;
+        XSession::WaitFor(
+            [&] {
+                said += page_->readAllStandardOutput();
+                return said.contains(until) || page_->waitForFinished(0);
+            },
+            ms);
+        return said;
+    }
+
     // Opens the page in the browser, asking for `languages`; what the
     // page's process said, "ready …" or why it cannot run.
     QByteArray Open(const QString& browser, const QString& languages)
@@ -59,13 +73,7 @@ class TestOrcaWeb : public QObject {
         if (!languages.isEmpty())
             args << QStringLiteral("--languages") << languages;
         page_ = orca_.Launch(QStringLiteral(NODE), args);
-        QByteArray said;
-        XSession::WaitFor(
-            [&] {
-                said += page_->readAllStandardOutput();
-                return said.contains('\n') || page_->waitForFinished(0);
-            },
-            120000);
+        const QByteArray said = Said("\n", 120000);
         return said.startsWith("ready ") ? said : said + page_->readAllStandardError();
     }
 
@@ -74,13 +82,7 @@ class TestOrcaWeb : public QObject {
     bool Click(const QString& selector, QString* error)
     {
         page_->write(QStringLiteral("click %1\n").arg(selector).toUtf8());
-        QByteArray said;
-        XSession::WaitFor(
-            [&] {
-                said += page_->readAllStandardOutput();
-                return said.contains("clicked\n") || page_->waitForFinished(0);
-            },
-            30000);
+        const QByteArray said = Said("clicked\n", 30000);
         *error = QString::fromUtf8(said + page_->readAllStandardError());
         return said.contains("clicked\n");
     }

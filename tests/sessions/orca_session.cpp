@@ -80,11 +80,6 @@ qsizetype Find(const QStringList& lines, const QRegularExpression& pattern, qsiz
 bool OrcaSession::Start(const Options& options, QString* error)
 {
     Stop();
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (!session_.Start({options.screen, true, true}, error))
         return false;
     const QProcessEnvironment& env = session_.Environment();
@@ -102,7 +97,8 @@ bool OrcaSession::Start(const Options& options, QString* error)
     if (!Write(QDir(configFolder).filePath(QStringLiteral("speechd.conf")), speechConfig.toUtf8())
         || !QDir().mkpath(QDir(speechFolder).filePath(QStringLiteral("pid")))
         || !QDir().mkpath(QDir(speechFolder).filePath(QStringLiteral("log"))))
-        return fail(QStringLiteral("cannot write speech-dispatcher's configuration in %1").arg(runtime.path()));
+        return XSession::Fail(
+            error, QStringLiteral("cannot write speech-dispatcher's configuration in %1").arg(runtime.path()));
     QProcessEnvironment speechEnv = env;
     speechEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     speechEnv.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
@@ -114,12 +110,13 @@ bool OrcaSession::Start(const Options& options, QString* error)
                                speechEnv, speechOutput);
     const QString socket = QDir(speechFolder).filePath(QStringLiteral("speechd.sock"));
     if (!XSession::WaitFor([&] { return QFile::exists(socket) || Ended(*speech_); }, 30000) || Ended(*speech_))
-        return fail(QStringLiteral("speech-dispatcher did not start: %1").arg(Tail(speechOutput)));
+        return XSession::Fail(error, QStringLiteral("speech-dispatcher did not start: %1").arg(Tail(speechOutput)));
 
     // Orca, with its settings in the session's home.
     if (!Write(QDir(env.value(QStringLiteral("XDG_DATA_HOME"))).filePath(QStringLiteral("orca/user-settings.conf")),
                kOrcaSettings))
-        return fail(QStringLiteral("cannot write Orca's settings in %1").arg(env.value(QStringLiteral("HOME"))));
+        return XSession::Fail(
+            error, QStringLiteral("cannot write Orca's settings in %1").arg(env.value(QStringLiteral("HOME"))));
     logPath_ = runtime.filePath(QStringLiteral("orca.log"));
     QProcessEnvironment orcaEnv = env;
     orcaEnv.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -135,7 +132,8 @@ bool OrcaSession::Start(const Options& options, QString* error)
     const QRegularExpression ready(QStringLiteral(" - ORCA: Starting registry$"));
     if (!XSession::WaitFor([&] { return Find(Log(), ready, 0) >= 0 || Ended(*orca_); }, options.readyMs)
         || Ended(*orca_))
-        return fail(QStringLiteral("Orca did not start (its log: %1): %2").arg(logPath_, Tail(orcaOutput)));
+        return XSession::Fail(error,
+                              QStringLiteral("Orca did not start (its log: %1): %2").arg(logPath_, Tail(orcaOutput)));
 
     programEnv_ = env;
     programEnv_.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
@@ -239,11 +237,6 @@ qsizetype OrcaSession::WaitForLog(const QRegularExpression& pattern, qsizetype f
 
 bool OrcaSession::Keys(const QStringList& keys, QString* error, int ms)
 {
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     const auto count = [this] {
         ReadLog();
         return released_;
@@ -257,12 +250,13 @@ bool OrcaSession::Keys(const QStringList& keys, QString* error, int ms)
     xdotool.setProcessEnvironment(programEnv_);
     xdotool.start(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
     if (!xdotool.waitForFinished(10000) || xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0)
-        return fail(QStringLiteral("xdotool key %1 failed: %2")
-                        .arg(keys.join(u' '), QString::fromLocal8Bit(xdotool.readAllStandardError()).trimmed()));
+        return XSession::Fail(error, QStringLiteral("xdotool key %1 failed: %2")
+                                         .arg(keys.join(u' '),
+                                              QString::fromLocal8Bit(xdotool.readAllStandardError()).trimmed()));
     if (!XSession::WaitFor([&] { return count() >= before + pressed; }, ms))
-        return fail(QStringLiteral("Orca did not see the keys %1 within %2 ms (its log: %3)")
-                        .arg(keys.join(u' '))
-                        .arg(ms)
-                        .arg(logPath_));
+        return XSession::Fail(error, QStringLiteral("Orca did not see the keys %1 within %2 ms (its log: %3)")
+                                         .arg(keys.join(u' '))
+                                         .arg(ms)
+                                         .arg(logPath_));
     return true;
 }

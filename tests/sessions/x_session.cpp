@@ -76,16 +76,18 @@ void XSession::End(std::unique_ptr<QProcess>& process)
     process.reset();
 }
 
+bool XSession::Fail(QString* error, const QString& why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
 bool XSession::Start(const Options& options, QString* error)
 {
     Stop();
-    const auto fail = [error](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
     if (!runtime_.isValid())
-        return fail(QStringLiteral("no temporary folder for the session"));
+        return Fail(error, QStringLiteral("no temporary folder for the session"));
     // A session started again in the same folder finds none of the last
     // one's sockets or settings.
     const QDir folder(runtime_.path());
@@ -123,7 +125,7 @@ bool XSession::Start(const Options& options, QString* error)
         for (const auto& f : folders) {
             const QString path = QDir(home).filePath(QString::fromLatin1(f.path));
             if (!QDir().mkpath(path))
-                return fail(QStringLiteral("cannot make the session's home folder %1").arg(path));
+                return Fail(error, QStringLiteral("cannot make the session's home folder %1").arg(path));
             env_.insert(QString::fromLatin1(f.name), QDir::cleanPath(path));
         }
     }
@@ -136,7 +138,7 @@ bool XSession::Start(const Options& options, QString* error)
                       QStringLiteral("96")},
                      env_);
     if (!WaitFor([this] { return server_->canReadLine() || server_->waitForReadyRead(50); }))
-        return fail(QStringLiteral("Xvfb did not start"));
+        return Fail(error, QStringLiteral("Xvfb did not start"));
     env_.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(server_->readLine().trimmed()));
 
     // The bus comes after the display: the services it starts, such as the
@@ -144,20 +146,20 @@ bool XSession::Start(const Options& options, QString* error)
     // once it listens.
     QFile config(folder.filePath(QStringLiteral("bus.conf")));
     if (!config.open(QIODevice::WriteOnly) || config.write(BusConfig(runtime_.path())) < 0 || !config.flush())
-        return fail(QStringLiteral("cannot write the session bus's configuration in %1").arg(runtime_.path()));
+        return Fail(error, QStringLiteral("cannot write the session bus's configuration in %1").arg(runtime_.path()));
     config.close();
     bus_ = Launch(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--nofork"), QStringLiteral("--print-address=1"),
                    QStringLiteral("--config-file=") + config.fileName()},
                   env_);
     if (!WaitFor([this] { return bus_->canReadLine() || bus_->waitForReadyRead(50); }))
-        return fail(QStringLiteral("the session bus (dbus-daemon) did not start"));
+        return Fail(error, QStringLiteral("the session bus (dbus-daemon) did not start"));
     env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(bus_->readLine().trimmed()));
 
     if (options.windowManager) {
         windowManager_ = Launch(QStringLiteral("openbox"), {}, env_);
         if (!WaitFor([this] { return WindowManagerReady(env_); }))
-            return fail(QStringLiteral("openbox did not start"));
+            return Fail(error, QStringLiteral("openbox did not start"));
     }
     return true;
 }

@@ -60,6 +60,9 @@ public:
                                             const QProcessEnvironment& env, const QString& output = {});
     // Ends a program, politely first.
     static void End(std::unique_ptr<QProcess>& process);
+    // Says why in `error`, where one is asked for; false, for a start that
+    // returns it.
+    static bool Fail(QString* error, const QString& why);
 
     // Polls `done` every 20 ms until it holds (true) or `ms` have passed.
     template <class Pred>

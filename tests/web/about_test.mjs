@@ -9,29 +9,21 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+
+import { browsersFor, scratchFolder, servedSite, skipIf } from './harness.mjs';
+import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
     options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
         cmake: { type: 'string' } },
 });
-function skip(why) {
-    console.log(`tst_web_about skipped: ${why}`);
-    process.exit(77);
-}
-if (!existsSync(join(here, 'node_modules/ws')))
-    skip(`no ws: npm ci --prefix ${here}`);
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
-const { serve } = await import('../../web/serve.mjs');
-if (!existsSync(join(options.site ?? '', 'index.html')))
-    skip(`no site in ${options.site}: cmake --workflow --preset web builds it`);
-if (missing('chromium'))
-    skip(missing('chromium'));
+const { kBrowsers, launch, missing } = await browsersFor('tst_web_about', options.site);
+skipIf('tst_web_about', missing('chromium'));
 
 // The program's environment for the page's languages: British English, so
 // that its PNG's tag is the page's, and French.
@@ -41,18 +33,12 @@ const kLanguages = {
     french: { languages: 'fr-FR,fr', env: { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' }, tag: 'fr',
         keys: 'Espace la fait entendre ; Entrée la parcourt.' },
 };
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-about-'));
-const sinuvel = (args, env = kLanguages.english.env) =>
-    execFileSync(options.sinuvel, args, { env: { ...process.env, ...env } });
+const scratch = scratchFolder('about');
+const native = nativeProgram(options.sinuvel, scratch, kLanguages.english.env);
 // The long description, the first line --describe prints; the short
 // sentence is its first sentence.
-const described = (name, env) => sinuvel(['--describe', name], env).toString().split('\n')[0];
+const described = (name, env) => native.run(['--describe', name], env).toString().split('\n')[0];
 const shortOf = (long) => long.slice(0, long.indexOf('. ') + 1);
-function rendered(name, extension, env) {
-    const path = join(scratch, `${name}.${extension}`);
-    sinuvel(['--render', name, '--output', path], env);
-    return readFileSync(path);
-}
 // A PNG's iTXt chunks whole, from their length to their CRC.
 function textChunks(png) {
     const chunks = [];
@@ -70,12 +56,7 @@ function pngTexts(png) {
     return execFileSync('python3', [join(here, '../png_text.py'), path]).toString();
 }
 
-let server;
-before(async () => { server = await serve(options.site, '/sub/path/'); });
-after(async () => {
-    await server?.close();
-    rmSync(scratch, { recursive: true, force: true });
-});
+const server = servedSite(options.site, '/sub/path/');
 
 // Each curve drawn by its key, as the page starts and after.
 const kCurves = [
@@ -115,11 +96,11 @@ for (const name of Object.keys(kBrowsers)) {
                             surface.focus(); return described; })()`), `${shortOf(long)} ${keys}`, curve);
                         const samples = JSON.parse(await read(`JSON.stringify([...document.querySelectorAll('#about tbody tr')]
                             .map((row) => row.cells[0].textContent))`));
-                        const indices = sinuvel(['--landmarks', curve]).toString().trim().split('\n').slice(1)
+                        const indices = native.run(['--landmarks', curve]).toString().trim().split('\n').slice(1)
                             .map((line) => String(Number(line.split('\t')[0]) + 1));
                         assert.deepEqual(samples.map((sample) => sample.replace(/\D/g, '')), indices, curve);
                         assert.equal(await read(`document.getElementById('about-braille').value`) + '\n',
-                            rendered(curve, 'txt').toString(), curve);
+                            native.file(curve, 'txt').toString(), curve);
                     }
                 });
 
@@ -130,7 +111,7 @@ for (const name of Object.keys(kBrowsers)) {
                             await page.click(`[data-command="download-${extension}"]`);
                         });
                         assert.equal(file.name, `sinuvel-polaire-3.${extension}`);
-                        assert.ok(file.bytes.equals(rendered('polaire-3', extension)), extension);
+                        assert.ok(file.bytes.equals(native.file('polaire-3', extension)), extension);
                     }
                 });
 
@@ -142,7 +123,7 @@ for (const name of Object.keys(kBrowsers)) {
                         const long = described(curve, env);
                         assert.equal(pngTexts(file.bytes), `Title\t${tag}\t${long.slice(0, long.search(/ ?:/))}\n`
                             + `Description\t${tag}\t${long}\n`, curve);
-                        assert.deepEqual(textChunks(file.bytes), textChunks(rendered(curve, 'png', env)), curve);
+                        assert.deepEqual(textChunks(file.bytes), textChunks(native.file(curve, 'png', env)), curve);
                     }
                 });
 

@@ -7,35 +7,18 @@
 // browser or the npm packages are missing.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { readFileSync, readdirSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 
+import { browsersFor, scratchFolder, servedSite, skipIf } from './harness.mjs';
 import { nativeProgram } from './native.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
-if (!existsSync(join(here, 'node_modules/ws'))) {
-    console.log(`tst_web_browsers skipped: no ws: npm ci --prefix ${here}`);
-    process.exit(77);
-}
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { kBrowsers, launch, missing } = await browsersFor('tst_web_browsers', options.site);
+skipIf('tst_web_browsers', ...Object.keys(kBrowsers).map((name) => missing(name)));
 const { pictureComparer, surfaceShot } = await import('./pictures.mjs');
-const { serve } = await import('../../web/serve.mjs');
-for (const why of [
-    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
-    ...Object.keys(kBrowsers).map((name) => missing(name)),
-]) {
-    if (why) {
-        console.log(`tst_web_browsers skipped: ${why}`);
-        process.exit(77);
-    }
-}
 
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-browsers-'));
-const native = nativeProgram(options.sinuvel, scratch);
+const native = nativeProgram(options.sinuvel, scratchFolder('browsers'));
 
 // The processes that a process started, and those that they started, from
 // the kernel's table.
@@ -66,12 +49,7 @@ function running(pid) {
     }
 }
 
-let server;
-before(async () => { server = await serve(options.site, '/sub/path/'); });
-after(async () => {
-    await server?.close();
-    rmSync(scratch, { recursive: true, force: true });
-});
+const server = servedSite(options.site, '/sub/path/');
 
 for (const name of Object.keys(kBrowsers)) {
     describe(name, () => {

@@ -7,35 +7,20 @@
 // on, a held Space toggles once, the keypad is left to the screen reader;
 // a curve's key goes on exploring the new curve. Exits 77
 // (skipped) when the site, both browsers or the npm packages are missing.
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 
+import { browsersFor, scratchFolder, servedSite, skipIf } from './harness.mjs';
 import { nativeProgram } from './native.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({ options: { site: { type: 'string' }, sinuvel: { type: 'string' } } });
-const skip = (why) => {
-    console.log(`tst_web_explore skipped: ${why}`);
-    process.exit(77);
-};
-if (!existsSync(join(here, 'node_modules/ws')))
-    skip(`no ws: npm ci --prefix ${here}`);
-if (!existsSync(join(options.site ?? '', 'index.html')))
-    skip(`no site in ${options.site}: cmake --workflow --preset web builds it`);
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { kBrowsers, launch, missing } = await browsersFor('tst_web_explore', options.site);
 const { pictureComparer, surfaceShot } = await import('./pictures.mjs');
-const { serve } = await import('../../web/serve.mjs');
 const browsers = Object.keys(kBrowsers).filter((name) => !missing(name));
-if (browsers.length === 0)
-    skip(Object.keys(kBrowsers).map((name) => missing(name)).join('; '));
+skipIf('tst_web_explore', browsers.length === 0 && Object.keys(kBrowsers).map((name) => missing(name)).join('; '));
 
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-explore-'));
-const native = nativeProgram(options.sinuvel, scratch);
+const native = nativeProgram(options.sinuvel, scratchFolder('explore'));
 // The program's landmarks of a curve: index, names, column and row.
 function landmarks(name) {
     return native.run(['--landmarks', name]).toString().trim().split('\n').slice(1)
@@ -88,12 +73,7 @@ const kSteps = {
     },
 };
 
-let server;
-before(async () => { server = await serve(options.site, '/'); });
-after(async () => {
-    await server?.close();
-    rmSync(scratch, { recursive: true, force: true });
-});
+const server = servedSite(options.site, '/');
 
 for (const name of browsers) {
     describe(name, () => {

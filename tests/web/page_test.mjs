@@ -11,63 +11,45 @@
 import { after, before, describe, test as nodeTest } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { appendFileSync, cpSync, existsSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
+
+import { serve } from '../../web/serve.mjs';
+import { browsersFor, scratchFolder, skipIf } from './harness.mjs';
+import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
     options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, cmake: { type: 'string' } },
 });
 const axePath = join(here, 'node_modules/axe-core/axe.min.js');
-if (!existsSync(join(here, 'node_modules/ws'))) {
-    console.log(`tst_web skipped: no ws: npm ci --prefix ${here}`);
-    process.exit(77);
-}
-const { kBrowsers, launch, missing } = await import('./browsers.mjs');
+const { kBrowsers, launch, missing } = await browsersFor('tst_web', options.site);
+skipIf('tst_web', ...Object.keys(kBrowsers).map((name) => missing(name)),
+    !existsSync(axePath) && `no axe-core: npm ci --prefix ${here}`);
 const { pictureComparer, surfaceShot: shotOf } = await import('./pictures.mjs');
-const { serve } = await import('../../web/serve.mjs');
-for (const why of [
-    !existsSync(join(options.site ?? '', 'index.html')) && `no site in ${options.site}: cmake --workflow --preset web builds it`,
-    ...Object.keys(kBrowsers).map((name) => missing(name)),
-    !existsSync(axePath) && `no axe-core: npm ci --prefix ${here}`,
-]) {
-    if (why) {
-        console.log(`tst_web skipped: ${why}`);
-        process.exit(77);
-    }
-}
 
 const kPrefix = '/any/sub/path/';
 // A name for 127.0.0.1 that browsers do not trust as they trust the address
 // itself: a page from it is as one served over plain HTTP.
 const kPlainHost = 'plain.sinuvel.test';
-const scratch = mkdtempSync(join(tmpdir(), 'sinuvel-web-'));
-const english = { LANGUAGE: '', LC_ALL: 'C', LANG: 'C' };
+const scratch = scratchFolder('web');
+const native = nativeProgram(options.sinuvel, scratch);
 const french = { LANGUAGE: 'fr', LC_ALL: '', LANG: 'fr_FR.UTF-8' };
 
 // The program's own list: name, key and sentence of every curve, in panel
-// order, in the language of `environment`.
+// order, in English or in the language of `environment`.
 function curveList(environment) {
-    return execFileSync(options.sinuvel, ['--list'], { env: { ...process.env, ...environment } }).toString()
+    return native.run(['--list'], environment).toString()
         .trim().split('\n').map((line) => {
             const [name, key, sentence] = line.split(/ {2,}/);
             return { name, key, sentence, title: sentence.slice(0, sentence.search(/ ?:/)) };
         });
 }
-const curves = curveList(english);
+const curves = curveList();
 const polar2 = curves.findIndex((c) => c.name === 'polaire-2');
 
-const nativePng = (name) => execFileSync(options.sinuvel, ['--render', name, '--output', '-'],
-    { env: { ...process.env, ...english } });
-// The file the command line writes for the curve: its SVG, its sound.
-function nativeFile(name, extension) {
-    const path = join(scratch, `${name}-native.${extension}`);
-    execFileSync(options.sinuvel, ['--render', name, '--output', path], { env: { ...process.env, ...english } });
-    return readFileSync(path);
-}
 execFileSync(options.reference, [scratch]);
 
 const press = (page, key, modifiers) => page.press(key, modifiers);
@@ -140,7 +122,7 @@ const downloaded = (run) => page.download(run);
 test('opens on polar curve 2, drawn, with the surface focused and its focus ring around it', async () => {
     assert.equal(await evaluate(`document.activeElement.id`), 'surface');
     assert.equal(await spoken(), 'Polar curve 2');
-    assert.equal(await differing(await surfaceShot(), nativePng('polaire-2')), 0);
+    assert.equal(await differing(await surfaceShot(), native.png('polaire-2')), 0);
     // The ring is an outline outside the canvas's box: the picture above is
     // exact while it shows.
     assert.deepEqual(await evaluate(`(() => { const s = getComputedStyle(document.getElementById('surface'));
@@ -155,7 +137,7 @@ test('every key draws its curve pixel-exact, is announced, and is kept from the 
         await press(page, key, { shift });
         assert.equal(await spoken(), curves[i].title, curves[i].name);
         assert.equal(await evaluate(`document.getElementById('caption').textContent`), curves[i].sentence);
-        assert.equal(await differing(await surfaceShot(), nativePng(curves[i].name)), 0, curves[i].name);
+        assert.equal(await differing(await surfaceShot(), native.png(curves[i].name)), 0, curves[i].name);
     }
     // The key of the curve shown is heard again.
     const status = () => evaluate(`document.getElementById('status').textContent`);
@@ -182,7 +164,7 @@ test('every button draws its curve pixel-exact', async () => {
     for (let i = 0; i < curves.length; ++i) {
         await click(page, `#panel button:nth-of-type(${i + 1})`);
         assert.equal(await spoken(), curves[i].title);
-        assert.equal(await differing(await surfaceShot(), nativePng(curves[i].name)), 0, curves[i].name);
+        assert.equal(await differing(await surfaceShot(), native.png(curves[i].name)), 0, curves[i].name);
     }
 });
 
@@ -207,13 +189,13 @@ test('the WebAssembly sweep plots every sample on the native sweep\'s pixel, for
     assert.deepEqual(swept.map(([name]) => name), curves.map((c) => c.name));
     for (const [name, base64] of swept) {
         const web = Buffer.from(base64, 'base64');
-        const native = readFileSync(join(scratch, `${name}.pixels`));
-        assert.ok(native.length > 0);
-        if (!web.equals(native)) {
+        const pixels = readFileSync(join(scratch, `${name}.pixels`));
+        assert.ok(pixels.length > 0);
+        if (!web.equals(pixels)) {
             let sample = 0;
-            while (sample * 8 < native.length && web.subarray(sample * 8, sample * 8 + 8).equals(native.subarray(sample * 8, sample * 8 + 8)))
+            while (sample * 8 < pixels.length && web.subarray(sample * 8, sample * 8 + 8).equals(pixels.subarray(sample * 8, sample * 8 + 8)))
                 ++sample;
-            assert.fail(`${name}: ${web.length / 8} samples against ${native.length / 8}, the first to differ is ${sample}`);
+            assert.fail(`${name}: ${web.length / 8} samples against ${pixels.length / 8}, the first to differ is ${sample}`);
         }
     }
 });
@@ -223,22 +205,22 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
         await click(page, `#panel button:nth-of-type(${curves.findIndex((c) => c.name === name) + 1})`);
         const saved = await downloaded(() => press(page, 's', { control: true }));
         assert.equal(saved.name, `sinuvel-${name}.png`);
-        assert.equal(await differing(saved.bytes, nativePng(name)), 0);
+        assert.equal(await differing(saved.bytes, native.png(name)), 0);
         assert.equal(await spoken(), 'This browser has no save dialog: the picture is downloaded as PNG.');
         const png = await downloaded(() => click(page, '[data-command="downloadPng"]'));
-        assert.equal(await differing(png.bytes, nativePng(name)), 0);
+        assert.equal(await differing(png.bytes, native.png(name)), 0);
         // 96 dpi as the program's, so that it prints at 18.5 cm, and about
         // its size.
         const density = (file) => file.subarray(file.indexOf('pHYs') + 4, file.indexOf('pHYs') + 13).toString('hex');
-        assert.equal(density(png.bytes), density(nativePng(name)));
+        assert.equal(density(png.bytes), density(native.png(name)));
         assert.equal(density(png.bytes), '00000ec400000ec401');
-        assert.ok(png.bytes.length <= 1.25 * nativePng(name).length, `${png.bytes.length} against ${nativePng(name).length}`);
+        assert.ok(png.bytes.length <= 1.25 * native.png(name).length, `${png.bytes.length} against ${native.png(name).length}`);
         const svg = await downloaded(() => click(page, '[data-command="downloadSvg"]'));
         assert.equal(svg.name, `sinuvel-${name}.svg`);
-        assert.ok(svg.bytes.equals(nativeFile(name, 'svg')), `${name}.svg`);
+        assert.ok(svg.bytes.equals(native.file(name, 'svg')), `${name}.svg`);
         const wav = await downloaded(() => click(page, '[data-command="downloadSound"]'));
         assert.equal(wav.name, `sinuvel-${name}.wav`);
-        assert.ok(wav.bytes.equals(nativeFile(name, 'wav')), `${name}.wav`);
+        assert.ok(wav.bytes.equals(native.file(name, 'wav')), `${name}.wav`);
     }
     assert.ok((await evaluate(`window.keysSeen`)).filter(([key]) => key === 's').every(([, prevented]) => prevented));
 });
@@ -265,9 +247,9 @@ test('where the browser has a save dialog, Ctrl+S offers PNG, SVG or WAV and sav
             ['SVG picture', { 'image/svg+xml': ['.svg'] }], ['WAV sound', { 'audio/wav': ['.wav'] }]] });
         const bytes = Buffer.from(base64, 'base64');
         if (extension === 'png')
-            assert.equal(await differing(bytes, nativePng('polaire-3')), 0);
+            assert.equal(await differing(bytes, native.png('polaire-3')), 0);
         else
-            assert.ok(bytes.equals(nativeFile('polaire-3', extension)), chosen);
+            assert.ok(bytes.equals(native.file('polaire-3', extension)), chosen);
     }
     assert.equal(await saved('', 'AbortError'), '');
     assert.equal(await saved('', 'NotAllowedError'), 'The file could not be saved: refused');
@@ -288,7 +270,7 @@ test('Ctrl+C copies the picture as PNG', async () => {
     const base64 = await evaluate(`navigator.clipboard.read().then((items) => items[0].getType('image/png'))
         .then((blob) => blob.arrayBuffer()).then((buffer) => { let text = '';
             for (const byte of new Uint8Array(buffer)) text += String.fromCharCode(byte); return btoa(text); })`);
-    assert.equal(await differing(Buffer.from(base64, 'base64'), nativePng('polaire-2')), 0);
+    assert.equal(await differing(Buffer.from(base64, 'base64'), native.png('polaire-2')), 0);
 });
 
 test('Ctrl+P prints the surface alone at 18.5 cm with its name and equation', async () => {
@@ -337,7 +319,7 @@ test('Space plays the sound file\'s samples to their end; Space again, Escape an
         return btoa(text);
     })()`);
     assert.equal(await evaluate(`window.played.sampleRate`), 48000);
-    assert.ok(Buffer.from(base64, 'base64').equals(nativeFile('polaire-4', 'wav').subarray(44)));
+    assert.ok(Buffer.from(base64, 'base64').equals(native.file('polaire-4', 'wav').subarray(44)));
     // Left alone, it plays its 6 seconds and the control says it stopped.
     // Headless Chromium plays into an output of its own; Firefox needs the
     // machine's sound server, without which its audio clock never starts.
@@ -377,7 +359,7 @@ test('each surface pixel is whole device pixels: exact blocks at whole ratios, a
         const n = await opened.evaluate(`document.getElementById('picture').width`);
         assert.ok(view.side ? n === view.side : n > 700 && n < 700 * view.ratio, `${name}: ${n}`);
         if (Number.isInteger(view.ratio)) {
-            assert.equal(await differing(await surfaceShot(opened), nativePng('polaire-2'), view.ratio), 0, name);
+            assert.equal(await differing(await surfaceShot(opened), native.png('polaire-2'), view.ratio), 0, name);
         } else {
             const sizes = [Math.floor(n / 700), Math.floor(n / 700) + 1];
             assert.deepEqual(await enlargedSizes(opened, 'polaire-2'), { across: sizes, down: sizes, faults: 0 }, name);
@@ -483,9 +465,9 @@ test('each download holds the picture and the name of the curve shown when it wa
     assert.equal(byName.size, files.length, JSON.stringify(files.map((file) => file.name)));
     for (const i of asked) {
         const { name } = curves[i];
-        assert.equal(await differing(byName.get(`sinuvel-${name}.png`), nativePng(name)), 0, name);
-        assert.ok(byName.get(`sinuvel-${name}.svg`).equals(nativeFile(name, 'svg')), `${name}.svg`);
-        assert.ok(byName.get(`sinuvel-${name}.wav`).equals(nativeFile(name, 'wav')), `${name}.wav`);
+        assert.equal(await differing(byName.get(`sinuvel-${name}.png`), native.png(name)), 0, name);
+        assert.ok(byName.get(`sinuvel-${name}.svg`).equals(native.file(name, 'svg')), `${name}.svg`);
+        assert.ok(byName.get(`sinuvel-${name}.wav`).equals(native.file(name, 'wav')), `${name}.wav`);
     }
 });
 
@@ -639,13 +621,13 @@ async function surfaceInView(target) {
 // picture of the curve.
 async function scaledFaults(target, name) {
     const [shot, left, top, n] = await surfaceInView(target);
-    return comparer.scaledFaults(shot, nativePng(name), left, top, n);
+    return comparer.scaledFaults(shot, native.png(name), left, top, n);
 }
 // How many device pixels each picture pixel takes, as `target` shows the
 // curve now.
 async function enlargedSizes(target, name) {
     const [shot, left, top, n] = await surfaceInView(target);
-    return comparer.enlargedSizes(shot, nativePng(name), left, top, n);
+    return comparer.enlargedSizes(shot, native.png(name), left, top, n);
 }
 const kNoFaults = { colours: 0, lost: 0, strays: 0 };
 
@@ -799,7 +781,7 @@ test('installable; the service worker keeps every file of the site under the ver
     await page.reload();
     await page.waitFor('document.documentElement.dataset.ready !== undefined');
     assert.equal(await spoken(), 'Polar curve 2');
-    assert.equal(await differing(await surfaceShot(), nativePng('polaire-2')), 0);
+    assert.equal(await differing(await surfaceShot(), native.png('polaire-2')), 0);
 });
 
 test('no error on the console', () => {
@@ -826,4 +808,3 @@ for (const name of Object.keys(kBrowsers)) {
     });
 }
 
-after(() => rmSync(scratch, { recursive: true, force: true }));
