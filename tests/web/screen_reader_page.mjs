@@ -28,8 +28,12 @@ process.on('SIGTERM', close);
 process.stdin.on('end', close).resume();
 let page;
 
-// In the profile itself, as a user opens a page.
+// In the profile itself, as a user opens a page: in the browser's window
+// once it is the active one, as a user's is. A browser just started on a
+// busy machine may not be yet, and the page's focus then reaches no screen
+// reader.
 page = await browser.newPage({ ownContext: false });
+await page.waitFor('document.hasFocus()');
 await page.goto(server.url);
 await page.waitFor('document.documentElement.dataset.ready !== undefined');
 console.log(`ready ${browser.version}`);
