@@ -58,8 +58,10 @@ export function downloads({ surface, library, language, announce, complain, prin
             download('png', curve);
             return;
         }
-        // Made before the dialog, of the curve shown when asked.
-        const made = Object.fromEntries(kSaved.map(({ extension }) => [extension, () => kFiles[extension](curve)]));
+        // The pictures made before the dialog, while the surface shows the
+        // curve asked for, whatever is drawn while it is open; the sound,
+        // made from the curve itself, once chosen.
+        const pictures = { png: kFiles.png(curve), svg: kFiles.svg(curve) };
         try {
             const handle = await window.showSaveFilePicker({
                 suggestedName: `sinuvel-${curve.name}.png`,
@@ -67,7 +69,7 @@ export function downloads({ surface, library, language, announce, complain, prin
             });
             const chosen = kSaved.find(({ extension }) => handle.name.toLowerCase().endsWith(`.${extension}`)) ?? kSaved[0];
             const file = await handle.createWritable();
-            await file.write(await made[chosen.extension]());
+            await file.write(pictures[chosen.extension] ?? kFiles[chosen.extension](curve));
             await file.close();
         } catch (error) {
             if (error.name !== 'AbortError')

@@ -94,10 +94,7 @@ async function openPage(acceptLanguage, ratio = 1, ownContext = true, url = serv
             URL.createObjectURL = (blob) => { ++urlsMade; const url = create(blob); heldUrls.add(url); return url; };
             URL.revokeObjectURL = (url) => { heldUrls.delete(url); revoke(url); };
             // As a browser without a save dialog, unless a test gives one.
-            window.showSaveFilePicker = undefined;
-            window.pngsBegun = 0;
-            const toBlob = HTMLCanvasElement.prototype.toBlob;
-            HTMLCanvasElement.prototype.toBlob = function (...args) { ++pngsBegun; return toBlob.apply(this, args); };`);
+            window.showSaveFilePicker = undefined;`);
     await fresh.goto(url);
     await fresh.waitFor('document.documentElement.dataset.ready !== undefined');
     return fresh;
@@ -227,8 +224,11 @@ test('Ctrl+S, Download PNG, SVG and the sound give the program\'s pictures and f
 
 test('where the browser has a save dialog, Ctrl+S offers PNG, SVG or WAV and saves the kind chosen; a dialog closed says nothing', async () => {
     await press(page, 'F3', { shift: true });
-    const saved = async (name, failure = null) => evaluate(`new Promise((resolve) => {
+    // `meanwhile`: another curve drawn while the dialog is open.
+    const saved = async (name, failure = null, meanwhile = false) => evaluate(`new Promise((resolve) => {
         window.showSaveFilePicker = async (options) => {
+            if (${meanwhile})
+                document.getElementById('surface').dispatchEvent(new KeyboardEvent('keydown', { key: 'F1', bubbles: true, cancelable: true }));
             if (${JSON.stringify(failure)})
                 throw new DOMException('refused', ${JSON.stringify(failure)});
             return { name: ${JSON.stringify(name)}, createWritable: async () => ({
@@ -241,8 +241,11 @@ test('where the browser has a save dialog, Ctrl+S offers PNG, SVG or WAV and sav
         if (${JSON.stringify(failure)})
             setTimeout(() => resolve(document.getElementById('fault').textContent));
     })`);
-    for (const [chosen, extension] of [['curve.svg', 'svg'], ['curve.WAV', 'wav'], ['curve.png', 'png']]) {
-        const { options, base64 } = await saved(chosen);
+    for (const [chosen, extension, meanwhile] of [['curve.svg', 'svg'], ['curve.WAV', 'wav'], ['curve.png', 'png'],
+        ['curve.svg', 'svg', true], ['curve.png', 'png', true]]) {
+        if (meanwhile)
+            await press(page, 'F3', { shift: true });
+        const { options, base64 } = await saved(chosen, null, meanwhile);
         assert.deepEqual(options, { suggestedName: 'sinuvel-polaire-3.png', types: [['PNG picture', { 'image/png': ['.png'] }],
             ['SVG picture', { 'image/svg+xml': ['.svg'] }], ['WAV sound', { 'audio/wav': ['.wav'] }]] });
         const bytes = Buffer.from(base64, 'base64');
