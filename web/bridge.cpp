@@ -431,16 +431,10 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_landmark_rows(int i, const char* decima
 {
     const curves::Curve& curve = At(i);
     const curves::NumberStyle style{decimalPoint, minus};
-    const std::string list = PageTranslation("explore", "%1, %2");
     const curves::Explorer& explorer = Swept(i).explorer;
     std::string rows;
     for (const curves::Landmark& landmark : explorer.Landmarks()) {
-        std::string names;
-        for (std::size_t m = 0; m < curves::kMarkCount; ++m)
-            if (landmark.Is(curves::Mark(m))) {
-                const std::string name = PageTranslation("explore", curves::kMarkNames[m]);
-                names = names.empty() ? name : curves::Fill(list, {names, name});
-            }
+        const std::string names = curves::NamesOf(landmark, ExploreWords());
         const curves::CurveSample& s = explorer.Samples()[landmark.index];
         const int decimals = curves::ValueDecimals(curve);
         rows += curves::Integer(std::int64_t(landmark.index) + 1, style) + '\t' + names + '\t'

@@ -100,8 +100,6 @@ struct CurveSample {
 template <class Plot>
 inline constexpr bool kTakesCurveSample = std::is_invocable_v<Plot&, const CurveSample&>;
 
-// Sweeps a Cartesian curve with g's Scale and centre, handing each pixel to
-// plot (or each CurveSample, to a plot that takes one).
 // A point of the curve on the surface, before rounding.
 inline Point CartesianOnSurface(CartesianPoint p, double scale, double xCenter, double yCenter)
 {
@@ -112,6 +110,8 @@ inline Point PolarOnSurface(double theta, double scaledRadius, double xCenter, d
     return Point{std::cos(theta) * scaledRadius + xCenter, std::sin(theta) * scaledRadius + yCenter};
 }
 
+// Sweeps a Cartesian curve with g's Scale and centre, handing each pixel to
+// plot (or each CurveSample, to a plot that takes one).
 template <FaultCheck check = kFaultCheck, class Plot>
 void SweepCartesian(const Curve& curve, const SurfaceGeometry& g, Plot plot)
 {

@@ -61,11 +61,6 @@ constexpr int kFewestTurn = 3;
 constexpr int kMostTurn = 24;
 constexpr int kHoldingPercent = 98;
 
-bool OnSurface(Pixel p)
-{
-    return p.x >= 0 && p.x < kSurfaceWidth && p.y >= 0 && p.y < kSurfaceHeight;
-}
-
 // Where a black pixel lies within 1 px, on the raster and a pixel round it,
 // so that an image a pixel off the edge may still find one.
 class Near {
@@ -146,9 +141,7 @@ Description Describe(const Curve& curve, const std::vector<CurveSample>& samples
     if (samples.empty())
         return d;
     const SurfaceGeometry g = GeometryFor(curve, kSurfaceWidth, kSurfaceHeight);
-    const Pixel first = samples.front().pixel, last = samples.back().pixel;
-    d.closed = std::abs(std::int64_t(last.x) - first.x) <= kClosedGap
-               && std::abs(std::int64_t(last.y) - first.y) <= kClosedGap;
+    d.closed = Closed(samples);
     d.start = {samples.front().x, samples.front().y};
     d.end = {samples.back().x, samples.back().y};
 

@@ -112,9 +112,7 @@ Explorer::Explorer(const Curve& curve) : curve_(&curve), samples_(SamplesOf(curv
 
 bool Explorer::OnPicture() const
 {
-    const Pixel p = Current().pixel;
-    return static_cast<std::uint32_t>(p.x) < std::uint32_t(kSurfaceWidth)
-           && static_cast<std::uint32_t>(p.y) < std::uint32_t(kSurfaceHeight);
+    return OnSurface(Current().pixel);
 }
 
 std::string Explorer::Apply(Move move, const Words& words)
@@ -222,18 +220,22 @@ std::string Explorer::Point(const Words& words, bool withXY) const
     return Fill(words.translate(kPolarPoint), {ParameterName(*curve_), parameter, Decimal(s.r, v, style)});
 }
 
-std::string Explorer::Names(const Words& words) const
+std::string NamesOf(const Landmark& landmark, const Words& words)
 {
     std::string names;
-    if (const Landmark* here = LandmarkHere()) {
-        for (std::size_t m = 0; m < kMarkCount; ++m) {
-            if (!here->Is(Mark(m)))
-                continue;
-            const std::string name = words.translate(kMarkNames[m]);
-            names = names.empty() ? name : Fill(words.translate(kList), {names, name});
-        }
+    for (std::size_t m = 0; m < kMarkCount; ++m) {
+        if (!landmark.Is(Mark(m)))
+            continue;
+        const std::string name = words.translate(kMarkNames[m]);
+        names = names.empty() ? name : Fill(words.translate(kList), {names, name});
     }
     return names;
+}
+
+std::string Explorer::Names(const Words& words) const
+{
+    const Landmark* here = LandmarkHere();
+    return here ? NamesOf(*here, words) : std::string();
 }
 
 std::string Explorer::Said(const Words& words) const

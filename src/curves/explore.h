@@ -101,6 +101,10 @@ private:
     std::size_t index_ = 0;
 };
 
+// The landmark's names, in their order, as a list in `words`' language:
+// "start of the curve, rightmost point, tip".
+std::string NamesOf(const Landmark& landmark, const Words& words);
+
 // `format` with %1 … %9 replaced by args, each once, in one pass.
 std::string Fill(const std::string& format, const std::vector<std::string>& args);
 

@@ -8,11 +8,11 @@
 
 namespace curves {
 
-const std::array<const char*, kMarkCount> kMarkKeywords = {
+constexpr std::array<const char*, kMarkCount> kMarkKeywords = {
     "start", "end", "highest", "lowest", "leftmost", "rightmost", "leaves", "returns", "centre", "top", "bottom", "tip",
 };
 
-const std::array<const char*, kMarkCount> kMarkNames = {
+constexpr std::array<const char*, kMarkCount> kMarkNames = {
     SINUVEL_TRANSLATE_NOOP("explore", "start of the curve"),
     SINUVEL_TRANSLATE_NOOP("explore", "end of the curve"),
     SINUVEL_TRANSLATE_NOOP("explore", "highest point"),
@@ -26,6 +26,13 @@ const std::array<const char*, kMarkCount> kMarkNames = {
     SINUVEL_TRANSLATE_NOOP("explore", "bottom"),
     SINUVEL_TRANSLATE_NOOP("explore", "tip"),
 };
+
+// A mark without its keyword or name would be a null text.
+constexpr bool Complete(const std::array<const char*, kMarkCount>& texts)
+{
+    return std::none_of(texts.begin(), texts.end(), [](const char* text) { return text == nullptr; });
+}
+static_assert(Complete(kMarkKeywords) && Complete(kMarkNames), "every mark has its keyword and its name");
 
 std::vector<CurveSample> SamplesOf(const Curve& curve)
 {
@@ -104,6 +111,11 @@ void MarkPeaks(const std::vector<double>& values, const Stretch& stretch, bool c
 
 } // namespace
 
+bool Closed(const std::vector<CurveSample>& samples)
+{
+    return !samples.empty() && Within(samples.back().pixel, samples.front().pixel, kClosedGap);
+}
+
 std::vector<Landmark> LandmarksOf(const std::vector<CurveSample>& samples, std::int32_t width, std::int32_t height)
 {
     std::vector<Landmark> landmarks;
@@ -112,11 +124,7 @@ std::vector<Landmark> LandmarksOf(const std::vector<CurveSample>& samples, std::
         return landmarks;
     std::vector<std::uint16_t> marks(n, 0);
     const auto set = [&marks](std::size_t i, Mark mark) { marks[i] |= std::uint16_t(1u << unsigned(mark)); };
-    const auto on = [&](std::size_t i) {
-        const Pixel p = samples[i].pixel;
-        return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
-               && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
-    };
+    const auto on = [&](std::size_t i) { return OnSurface(samples[i].pixel, width, height); };
     const SurfaceGeometry g = BoundsFor(width, height);
     const Pixel centre{g.XCenter, g.YCenter};
 
@@ -166,8 +174,7 @@ std::vector<Landmark> LandmarksOf(const std::vector<CurveSample>& samples, std::
             stretches.push_back({i, i});
         stretches.back().end = i + 1;
     }
-    const bool cyclic = stretches.size() == 1 && stretches[0].begin == 0 && stretches[0].end == n
-                        && Within(samples[n - 1].pixel, samples[0].pixel, kClosedGap);
+    const bool cyclic = stretches.size() == 1 && stretches[0].begin == 0 && stretches[0].end == n && Closed(samples);
 
     std::vector<double> heights, depths, distances;
     for (const Stretch& stretch : stretches) {

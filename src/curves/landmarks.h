@@ -28,7 +28,8 @@ enum class Mark : std::uint8_t {
     Bottom,
     Tip
 };
-inline constexpr std::size_t kMarkCount = 12;
+// Tip is the last kind.
+inline constexpr std::size_t kMarkCount = std::size_t(Mark::Tip) + 1;
 
 // For scripts (--landmarks), in every language.
 extern const std::array<const char*, kMarkCount> kMarkKeywords;
@@ -52,6 +53,9 @@ inline constexpr std::int32_t kStretchJump = 20;
 inline constexpr std::int32_t kClosedGap = 3;
 // A pixel this close to the centre, in both directions, passes through it.
 inline constexpr std::int32_t kCentreReach = 1;
+
+// Whether the samples' last pixel is within kClosedGap of their first.
+bool Closed(const std::vector<CurveSample>& samples);
 
 // Every sample of the curve's sweep on the window's surface, with its
 // equation's values; a floating-point fault ends them, as it ends the

@@ -131,10 +131,7 @@ std::vector<std::int16_t> Synthesize(const Pixel* pixels, std::uint64_t count, s
     if (count == 0 || width < 2 || height < 2)
         return samples;
     const double xMax = width - 1, yMax = height - 1;
-    const auto onSurface = [width, height](Pixel p) {
-        return static_cast<std::uint32_t>(p.x) < std::uint32_t(width)
-               && static_cast<std::uint32_t>(p.y) < std::uint32_t(height);
-    };
+    const auto onSurface = [width, height](Pixel p) { return OnSurface(p, width, height); };
     Noise noise;
     const bool firstOn = onSurface(pixels[0]);
     Ramp tone{firstOn ? 1.0 : 0.0};

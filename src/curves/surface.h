@@ -1,6 +1,8 @@
 // The drawing surface's size and the geometry a drawing derives from it.
 #pragma once
 
+#include "pixel.h"
+
 #include <cstdint>
 
 namespace curves {
@@ -18,6 +20,12 @@ inline constexpr std::int32_t kBevelWidth = 2;
 inline constexpr int kDotsPerInch = 96;
 inline constexpr int kDotsPerMetre = int(kDotsPerInch / 0.0254 + 0.5);
 static_assert(kDotsPerMetre == 3780);
+
+// Whether the pixel lies on a surface of that size.
+constexpr bool OnSurface(Pixel p, std::int32_t width = kSurfaceWidth, std::int32_t height = kSurfaceHeight)
+{
+    return p.x >= 0 && p.x < width && p.y >= 0 && p.y < height;
+}
 
 // Extents and origin of the surface, and the pixels per curve unit of the
 // curve being drawn.
