@@ -21,8 +21,6 @@ struct LabelSizes {
 
 // The curves' buttons, then the exit.
 inline constexpr int kButtonCount = int(curves::kCurveCount) + 1;
-inline constexpr QSize kButtonSize{curves::panel::kButtonSize.width, curves::panel::kButtonSize.height};
-inline constexpr QSize kExitButtonSize{curves::panel::kExitButtonSize.width, curves::panel::kExitButtonSize.height};
 
 struct PanelLayout {
     std::array<QRect, 4> labels;             // Label1 … Label4

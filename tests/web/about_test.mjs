@@ -19,7 +19,7 @@ import { nativeProgram } from './native.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { values: options } = parseArgs({
-    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' }, chromium: { type: 'string' },
+    options: { site: { type: 'string' }, sinuvel: { type: 'string' }, reference: { type: 'string' },
         cmake: { type: 'string' } },
 });
 const { kBrowsers, launch, missing } = await browsersFor('tst_web_about', options.site);
