@@ -250,11 +250,23 @@ private:
         return Print(lines);
     }
 
-    static int Describe(const QString& name)
+    // The curve of that name; nullptr, the failure said, where none has it.
+    // (Its type by another name: lupdate reads a qualified return type as
+    // the context of the texts inside.)
+    using Curve = curves::Curve;
+    static const Curve* Named(const QString& name)
     {
         const curves::Curve* curve = qtlayer::FindByName(name);
         if (!curve)
-            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+            Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+        return curve;
+    }
+
+    static int Describe(const QString& name)
+    {
+        const curves::Curve* curve = Named(name);
+        if (!curve)
+            return kBadUsage;
         return Print(qtlayer::DescriptionLines(*curve).join(QLatin1Char('\n')) + QLatin1Char('\n'));
     }
 
@@ -272,9 +284,9 @@ private:
     // row.
     static int Landmarks(const QString& name)
     {
-        const curves::Curve* curve = qtlayer::FindByName(name);
+        const curves::Curve* curve = Named(name);
         if (!curve)
-            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+            return kBadUsage;
         const std::vector<curves::CurveSample> samples = curves::SamplesOf(*curve);
         QString lines = QStringLiteral("index\tlandmarks\tparameter\tx\ty\tcolumn\trow\n");
         for (const curves::Landmark& landmark : curves::LandmarksOf(samples)) {
@@ -299,9 +311,9 @@ private:
     static int Render(const QCommandLineParser& parser, const QCommandLineOption& output,
                       const QCommandLineOption& scale, const QCommandLineOption& formatOption, const QString& name)
     {
-        const curves::Curve* curve = qtlayer::FindByName(name);
+        const curves::Curve* curve = Named(name);
         if (!curve)
-            return Fail(kBadUsage, tr("unknown curve %1; sinuvel --list names them").arg(Quoted(name)));
+            return kBadUsage;
         const QString file = parser.value(output);
         if (file.isEmpty())
             return Fail(kBadUsage, tr("--render needs --output %1").arg(tr("FILE")));
