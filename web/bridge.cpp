@@ -113,6 +113,16 @@ const char* BrowserKey(curves::Key::Code code)
         return "q";
     case Key::S:
         return "s";
+    case Key::Home:
+        return "Home";
+    case Key::End:
+        return "End";
+    case Key::PageUp:
+        return "PageUp";
+    case Key::PageDown:
+        return "PageDown";
+    case Key::Enter:
+        return "Enter";
     }
     return "";
 }
@@ -301,6 +311,32 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_command_shift(int i, int k)
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_control(int i, int k)
 {
     return KeyAt(i, k).control;
+}
+// The cursor's keys, as the command keys above, and each one's move, as
+// sinuvel_explore_move takes it.
+EMSCRIPTEN_KEEPALIVE int sinuvel_move_key_count()
+{
+    return int(curves::kMoveKeys.size());
+}
+EMSCRIPTEN_KEEPALIVE const char* sinuvel_move_key(int k)
+{
+    return BrowserKey(curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.code);
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_move_shift(int k)
+{
+    return curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.shift;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_move_control(int k)
+{
+    return curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.control;
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_move_of(int k)
+{
+    return int(curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].move);
+}
+EMSCRIPTEN_KEEPALIVE int sinuvel_move_repeat()
+{
+    return int(curves::Move::Repeat);
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_command_curve(int i)
 {

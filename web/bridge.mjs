@@ -64,9 +64,21 @@ export async function load(compiled) {
             curve: curves[wasm._sinuvel_command_curve(i)] };
     });
 
+    // The exploring cursor's keys, named as the commands' are, each with
+    // its move as the cursor takes it; `repeat` says the point again.
+    const moveKeys = Array.from({ length: wasm._sinuvel_move_key_count() }, (unused, k) => ({
+        key: text(wasm._sinuvel_move_key(k)),
+        shift: wasm._sinuvel_move_shift(k) !== 0,
+        ctrl: wasm._sinuvel_move_control(k) !== 0,
+        move: wasm._sinuvel_move_of(k),
+    }));
+    const repeat = wasm._sinuvel_move_repeat();
+
     return {
         curves,
         commands,
+        moveKeys,
+        repeat,
         textFormat: text(wasm._sinuvel_text_format()),
         width: wasm._sinuvel_surface_width(),
         height: wasm._sinuvel_surface_height(),
@@ -146,14 +158,12 @@ export async function load(compiled) {
             colour: `#${wasm._sinuvel_ring_rgb().toString(16).padStart(6, '0')}`,
         },
         // A cursor on the curve's first sample, its texts in the words and
-        // numbers of `spoken`; null for a curve without a sample. Its moves
-        // are named as curves::Move's values, in their order.
+        // numbers of `spoken`; null for a curve without a sample. It moves
+        // by the moves of `moveKeys`.
         explore: (curve, spoken) => {
             wasm.translate = spoken.tr;
             const samples = withStrings([spoken.decimalPoint, spoken.minus],
                 (pointers) => wasm._sinuvel_explore(curve.index, ...pointers));
-            const kMoves = ['forward', 'back', 'forwardMore', 'backMore', 'forwardOne', 'backOne', 'first', 'last',
-                'nextLandmark', 'previousLandmark', 'repeat'];
             const channels = (record) => {
                 const samples = view(record, Float32Array);
                 const frames = samples.length / wasm._sinuvel_sound_channels();
@@ -161,7 +171,7 @@ export async function load(compiled) {
             };
             return samples === 0 ? null : {
                 samples,
-                move: (name) => text(wasm._sinuvel_explore_move(kMoves.indexOf(name))),
+                move: (move) => text(wasm._sinuvel_explore_move(move)),
                 said: () => text(wasm._sinuvel_explore_said()),
                 index: () => wasm._sinuvel_explore_index(),
                 pixel: () => ({ x: wasm._sinuvel_explore_column(), y: wasm._sinuvel_explore_row() }),

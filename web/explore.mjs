@@ -8,22 +8,6 @@
 // library's.
 import { PAGE_TEXTS, arg } from './texts.mjs';
 
-// The cursor's keys and their moves; Space, Enter and Escape have their own
-// part.
-const kMoveKeys = [
-    { key: 'ArrowRight', move: 'forward' },
-    { key: 'ArrowLeft', move: 'back' },
-    { key: 'ArrowRight', shift: true, move: 'forwardMore' },
-    { key: 'ArrowLeft', shift: true, move: 'backMore' },
-    { key: 'ArrowRight', ctrl: true, move: 'forwardOne' },
-    { key: 'ArrowLeft', ctrl: true, move: 'backOne' },
-    { key: 'Home', move: 'first' },
-    { key: 'End', move: 'last' },
-    { key: 'PageDown', move: 'nextLandmark' },
-    { key: 'PageUp', move: 'previousLandmark' },
-    { key: 'Enter', move: 'repeat' },
-];
-
 // Over the surface, a canvas of its own for the ring, so that no copy,
 // download or print of the picture ever holds it.
 function ringOverlay(canvas, { width, height, ring }) {
@@ -156,7 +140,7 @@ export function explore({ library, spoken, canvas, keys, heard, announce, compla
 
     function apply(move) {
         const text = cursor.move(move);
-        if (move !== 'repeat')
+        if (move !== library.repeat)
             showCursor();
         else if (playing)
             playing.entered = -1;
@@ -168,7 +152,7 @@ export function explore({ library, spoken, canvas, keys, heard, announce, compla
         if (event.altKey || event.metaKey || event.location === KeyboardEvent.DOM_KEY_LOCATION_NUMPAD)
             return;
         const plain = !event.shiftKey && !event.ctrlKey;
-        const moved = kMoveKeys.find((k) => k.key === event.key && !!k.shift === event.shiftKey && !!k.ctrl === event.ctrlKey);
+        const moved = library.moveKeys.find((k) => k.key === event.key && k.shift === event.shiftKey && k.ctrl === event.ctrlKey);
         let act = null;
         if (!cursor)
             act = plain && event.key === 'Enter' && !event.repeat ? () => begin() && announce(cursor.said()) : null;

@@ -2,6 +2,7 @@
 
 #include "explore.h"
 #include "explore_texts.h"
+#include "key_sequence.h"
 #include "plot_image.h"
 #include "sound.h"
 #include "sound_actions.h"
@@ -9,7 +10,6 @@
 #include <QAction>
 #include <QKeyEvent>
 
-#include <array>
 
 namespace app {
 
@@ -17,35 +17,14 @@ namespace {
 
 using curves::Move;
 
-// The cursor's keys and their moves; Space, Enter and Escape have their
-// own part.
-struct MoveKey {
-    int key;
-    Qt::KeyboardModifiers modifiers;
-    Move move;
-};
-constexpr std::array<MoveKey, 12> kMoveKeys = {{
-    {Qt::Key_Right, Qt::NoModifier, Move::Forward},
-    {Qt::Key_Left, Qt::NoModifier, Move::Back},
-    {Qt::Key_Right, Qt::ShiftModifier, Move::ForwardMore},
-    {Qt::Key_Left, Qt::ShiftModifier, Move::BackMore},
-    {Qt::Key_Right, Qt::ControlModifier, Move::ForwardOne},
-    {Qt::Key_Left, Qt::ControlModifier, Move::BackOne},
-    {Qt::Key_Home, Qt::NoModifier, Move::First},
-    {Qt::Key_End, Qt::NoModifier, Move::Last},
-    {Qt::Key_PageDown, Qt::NoModifier, Move::NextLandmark},
-    {Qt::Key_PageUp, Qt::NoModifier, Move::PreviousLandmark},
-    {Qt::Key_Return, Qt::NoModifier, Move::Repeat},
-    {Qt::Key_Enter, Qt::NoModifier, Move::Repeat},
-}};
-
-const MoveKey* MoveOf(const QKeyEvent& key)
+const curves::MoveKey* MoveOf(const QKeyEvent& key)
 {
     // The keypad stays the screen reader's.
     if (key.modifiers().testFlag(Qt::KeypadModifier))
         return nullptr;
-    for (const MoveKey& m : kMoveKeys)
-        if (m.key == key.key() && m.modifiers == key.modifiers())
+    const QKeyCombination pressed = key.keyCombination();
+    for (const curves::MoveKey& m : curves::kMoveKeys)
+        if (qtlayer::KeyOf(m.key) == pressed)
             return &m;
     return nullptr;
 }
@@ -146,7 +125,7 @@ void Explorer::Press(const QKeyEvent& key)
             PlayOrStop();
         else
             End();
-    } else if (const MoveKey* m = MoveOf(key)) {
+    } else if (const curves::MoveKey* m = MoveOf(key)) {
         Apply(m->move);
     }
 }

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "catalogue.h"
+#include "key.h"
 #include "landmarks.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -53,6 +55,26 @@ enum class Move {
     PreviousLandmark,
     Repeat, // where the cursor stands, in full
 };
+
+// The cursor's keys and their moves, the window's and the page's; Space and
+// Escape have their own part.
+struct MoveKey {
+    Key key;
+    Move move;
+};
+inline constexpr auto kMoveKeys = std::to_array<MoveKey>({
+    {{Key::Right}, Move::Forward},
+    {{Key::Left}, Move::Back},
+    {{Key::Right, true}, Move::ForwardMore},
+    {{Key::Left, true}, Move::BackMore},
+    {{Key::Right, false, true}, Move::ForwardOne},
+    {{Key::Left, false, true}, Move::BackOne},
+    {{Key::Home}, Move::First},
+    {{Key::End}, Move::Last},
+    {{Key::PageDown}, Move::NextLandmark},
+    {{Key::PageUp}, Move::PreviousLandmark},
+    {{Key::Enter}, Move::Repeat},
+});
 
 // A curve being explored: its samples, its landmarks (found once, here) and
 // the cursor, from the first sample.

@@ -33,6 +33,11 @@ struct Key {
         P,
         Q,
         S,
+        Home,
+        End,
+        PageUp,
+        PageDown,
+        Enter,
     };
     Code code;
     bool shift = false;

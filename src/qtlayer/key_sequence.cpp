@@ -43,6 +43,16 @@ Qt::Key QtKey(curves::Key::Code code)
         return Qt::Key_Q;
     case Key::S:
         return Qt::Key_S;
+    case Key::Home:
+        return Qt::Key_Home;
+    case Key::End:
+        return Qt::Key_End;
+    case Key::PageUp:
+        return Qt::Key_PageUp;
+    case Key::PageDown:
+        return Qt::Key_PageDown;
+    case Key::Enter:
+        return Qt::Key_Return;
     }
     return Qt::Key_unknown;
 }
