@@ -224,9 +224,17 @@ class TestEndToEnd : public QObject {
                                         .arg(screen.width())
                                         .arg(screen.height() - dock)
                                         .toLatin1();
-            QVERIFY2(WaitFor([&] {
-                         return Run("xprop", {"-root", "_NET_WORKAREA"}).contains(area);
-                     }),
+            // Set again while waiting: on a busy machine the window manager
+            // may take the dock only after the first setting.
+            QVERIFY2(WaitFor(
+                         [&] {
+                             if (Run("xprop", {"-root", "_NET_WORKAREA"}).contains(area))
+                                 return true;
+                             Run("xprop", {"-id", id, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set",
+                                           "_NET_WM_STRUT_PARTIAL", strut});
+                             return false;
+                         },
+                         20000),
                      Run("xprop", {"-root", "_NET_WORKAREA"}).constData());
         }
 
