@@ -158,7 +158,9 @@ bool XSession::Start(const Options& options, QString* error)
 
     if (options.windowManager) {
         windowManager_ = Launch(QStringLiteral("openbox"), {}, env_);
-        if (!WaitFor([this] { return WindowManagerReady(env_); }))
+        // Longer than the other starts: under the parallel tests openbox
+        // has been seen to take more than 10 s.
+        if (!WaitFor([this] { return WindowManagerReady(env_); }, 30000))
             return Fail(error, QStringLiteral("openbox did not start"));
     }
     return true;
