@@ -1,6 +1,7 @@
 #include "orca_session.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -233,6 +234,23 @@ qsizetype OrcaSession::WaitForLog(const QRegularExpression& pattern, qsizetype f
     qsizetype at = -1;
     XSession::WaitFor([&] { return (at = Find(Log(), pattern, from)) >= 0; }, ms);
     return at;
+}
+
+bool OrcaSession::WaitForQuiet(int quietMs, int ms)
+{
+    QElapsedTimer quiet;
+    quiet.start();
+    qint64 read = -1;
+    return XSession::WaitFor(
+        [&] {
+            ReadLog();
+            if (logRead_ != read) {
+                read = logRead_;
+                quiet.restart();
+            }
+            return quiet.elapsed() >= quietMs;
+        },
+        ms);
 }
 
 bool OrcaSession::Keys(const QStringList& keys, QString* error, int ms)

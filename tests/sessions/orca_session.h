@@ -78,6 +78,9 @@ public:
     QStringList Log();
     qsizetype WaitForLog(const QRegularExpression& pattern, qsizetype from = 0, int ms = 30000);
     QString LogPath() const { return logPath_; }
+    // Waits until Orca has logged nothing for `quietMs`: it has handled
+    // every event sent to it so far. False when it has not after `ms`.
+    bool WaitForQuiet(int quietMs, int ms = 30000);
 
 private:
     void ReadLog();
