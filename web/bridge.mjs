@@ -22,6 +22,17 @@ export async function load(compiled) {
         return new Type(wasm.HEAPU8.buffer, data, size / Type.BYTES_PER_ELEMENT);
     };
     const count = (name) => wasm[`_sinuvel_${name}_count`]();
+    // A sound's View of channels one after the other as { rate, channels },
+    // each channel's samples copied out.
+    const soundAt = (record) => {
+        const samples = view(record, Float32Array);
+        const channels = wasm._sinuvel_sound_channels();
+        const frames = samples.length / channels;
+        return {
+            rate: wasm._sinuvel_sound_rate(),
+            channels: Array.from({ length: channels }, (unused, c) => samples.slice(c * frames, (c + 1) * frames)),
+        };
+    };
     // Runs `use` with the strings as UTF-8 in the WebAssembly memory.
     const withStrings = (strings, use) => {
         const pointers = strings.map((string) => {
@@ -106,15 +117,7 @@ export async function load(compiled) {
         },
         wav: (curve) => view(wasm._sinuvel_wav(curve.index), Uint8Array).slice(),
         // The curve's sound: its frames a second and each channel's samples.
-        sound: (curve) => {
-            const samples = view(wasm._sinuvel_sound(curve.index), Float32Array);
-            const channels = wasm._sinuvel_sound_channels();
-            const frames = samples.length / channels;
-            return {
-                rate: wasm._sinuvel_sound_rate(),
-                channels: Array.from({ length: channels }, (unused, c) => samples.slice(c * frames, (c + 1) * frames)),
-            };
-        },
+        sound: (curve) => soundAt(wasm._sinuvel_sound(curve.index)),
         // Every heading's and curve button's { x, y, width, height } for the
         // headings' sizes, in the window's order (see bridge.cpp), and the
         // panel's width; the exit button the page does not have.
@@ -164,11 +167,6 @@ export async function load(compiled) {
             wasm.translate = spoken.tr;
             const samples = withStrings([spoken.decimalPoint, spoken.minus],
                 (pointers) => wasm._sinuvel_explore(curve.index, ...pointers));
-            const channels = (record) => {
-                const samples = view(record, Float32Array);
-                const frames = samples.length / wasm._sinuvel_sound_channels();
-                return Array.from({ length: wasm._sinuvel_sound_channels() }, (unused, c) => samples.slice(c * frames, (c + 1) * frames));
-            };
             return samples === 0 ? null : {
                 samples,
                 move: (move) => text(wasm._sinuvel_explore_move(move)),
@@ -177,9 +175,8 @@ export async function load(compiled) {
                 pixel: () => ({ x: wasm._sinuvel_explore_column(), y: wasm._sinuvel_explore_row() }),
                 // The cursor's tone, and the sound from the cursor with the
                 // frame of the whole sound it starts at, as sound() gives it.
-                tone: () => ({ rate: wasm._sinuvel_sound_rate(), channels: channels(wasm._sinuvel_explore_tone()) }),
-                sound: () => ({ rate: wasm._sinuvel_sound_rate(), channels: channels(wasm._sinuvel_explore_sound()),
-                    frame: wasm._sinuvel_explore_sound_frame() }),
+                tone: () => soundAt(wasm._sinuvel_explore_tone()),
+                sound: () => ({ ...soundAt(wasm._sinuvel_explore_sound()), frame: wasm._sinuvel_explore_sound_frame() }),
                 stopAt: (frame) => text(wasm._sinuvel_explore_stop_at(frame)),
             };
         },

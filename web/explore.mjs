@@ -69,27 +69,18 @@ export function explore({ library, spoken, canvas, keys, heard, announce, compla
         source.stop();
     }
 
-    // Plays `sound` ({ rate, channels }) through the page's AudioContext,
-    // in place of any other; false where the browser has no Web Audio.
+    // Plays `sound` ({ rate, channels }) in place of any other; false where
+    // the browser has no Web Audio.
     function play(sound, entered = -1) {
         heard.stop();
         silence();
-        const audio = heard.context(sound.rate);
-        if (!audio)
-            return false;
-        const buffer = audio.createBuffer(sound.channels.length, sound.channels[0].length, sound.rate);
-        sound.channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
-        const source = audio.createBufferSource();
-        source.buffer = buffer;
-        source.connect(audio.destination);
-        source.onended = () => {
+        const started = heard.start(sound, (source) => {
             if (playing?.source === source)
                 playing = null;
-        };
-        audio.resume();
-        const at = audio.currentTime;
-        source.start(at);
-        playing = { source, entered, at, rate: sound.rate, audio };
+        });
+        if (!started)
+            return false;
+        playing = { ...started, entered, rate: sound.rate };
         return true;
     }
 

@@ -50,8 +50,10 @@ export async function start(compiled, translations) {
     const complain = (words) => { fault.textContent = words; };
 
     const shown = surface(canvas, library);
+    // A command's title, as the program's table gives it.
+    const titleOf = (name) => tr('commands', library.commands.find((command) => command.name === name).title);
     const heard = sound(library, controls.querySelector('[data-command="play"]'),
-        { play: say(PAGE_TEXTS.play), stop: say(PAGE_TEXTS.stop) });
+        { play: titleOf('play'), stop: titleOf('stop') });
     const explorer = explore({ library, spoken, canvas, keys: application, heard, announce, complain });
     const files = downloads({ surface: shown, library, language: spoken, announce, complain, printed: element('print') });
     let curve = null;
@@ -160,19 +162,19 @@ export async function start(compiled, translations) {
             command.run();
     });
 
-    // The controls under the surface: the picture's commands, and the
-    // downloads a page adds.
+    // The controls under the surface: the picture's commands, titled as
+    // in the window, and the downloads a page adds.
     const kControls = [
-        { control: 'copy', label: PAGE_TEXTS.copy, command: commandNamed('copy') },
+        { control: 'copy', command: commandNamed('copy') },
         { control: 'downloadPng', label: PAGE_TEXTS.downloadPng, run: () => files.download('png', curve) },
         { control: 'downloadSvg', label: PAGE_TEXTS.downloadSvg, run: () => files.download('svg', curve) },
-        { control: 'print', label: PAGE_TEXTS.print, command: commandNamed('print') },
-        { control: 'play', label: PAGE_TEXTS.play, command: commandNamed('play') },
+        { control: 'print', command: commandNamed('print') },
+        { control: 'play', command: commandNamed('play') },
         { control: 'downloadSound', label: PAGE_TEXTS.downloadSound, run: () => files.download('wav', curve) },
     ];
     for (const { control, label, command, run } of kControls) {
         const button = controls.querySelector(`[data-command="${control}"]`);
-        button.textContent = say(label);
+        button.textContent = command ? titleOf(command.name) : say(label);
         if (command)
             button.setAttribute('aria-keyshortcuts', shortcut(command));
         button.addEventListener('click', command ? command.run : run);
@@ -192,7 +194,7 @@ export async function start(compiled, translations) {
     keys.querySelector('dl').replaceChildren(...kCommands.flatMap((command) => {
         const [key, title] = ['dt', 'dd'].map((tag) => document.createElement(tag));
         key.textContent = keyName(command);
-        title.textContent = command.curve ? curves[command.curve.index].title : tr('commands', command.title);
+        title.textContent = command.curve ? curves[command.curve.index].title : titleOf(command.name);
         return [key, title];
     }));
 

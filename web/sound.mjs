@@ -5,9 +5,6 @@ export function sound(library, control, labels) {
     let audio = null;
     let playing = null;
 
-    // The page's one AudioContext, at the library's rate.
-    const context = (rate) => (audio = audio || new AudioContext({ sampleRate: rate }));
-
     function pressed(on) {
         control.setAttribute('aria-pressed', String(on));
         control.textContent = on ? labels.stop : labels.play;
@@ -22,34 +19,42 @@ export function sound(library, control, labels) {
         pressed(false);
     }
 
-    // Plays the curve's sound; false where the browser has no Web Audio.
-    function play(curve) {
+    // Starts `sound` ({ rate, channels }) now, through the page's one
+    // AudioContext at the library's rate: its source, that context, and
+    // the context's time it started at; null where the browser has no Web
+    // Audio. `ended` is told the source once it has played out or stopped.
+    function start({ rate, channels }, ended) {
         if (!window.AudioContext)
-            return false;
-        const { rate, channels } = library.sound(curve);
-        audio = context(rate);
+            return null;
+        audio = audio || new AudioContext({ sampleRate: rate });
         const buffer = audio.createBuffer(channels.length, channels[0].length, rate);
         channels.forEach((samples, c) => buffer.copyToChannel(samples, c));
         const source = audio.createBufferSource();
         source.buffer = buffer;
         source.connect(audio.destination);
-        source.onended = () => {
+        source.onended = () => ended(source);
+        audio.resume();
+        const at = audio.currentTime;
+        source.start(at);
+        return { source, audio, at };
+    }
+
+    // Plays the curve's sound; false where the browser has no Web Audio.
+    function play(curve) {
+        if (!window.AudioContext)
+            return false;
+        playing = start(library.sound(curve), (source) => {
             if (playing === source) {
                 playing = null;
                 pressed(false);
             }
-        };
-        audio.resume();
-        source.start();
-        playing = source;
+        }).source;
         pressed(true);
         return true;
     }
 
     return {
-        // The AudioContext the page's sounds share; null where the browser
-        // has no Web Audio.
-        context: (rate) => (window.AudioContext ? context(rate) : null),
+        start,
         stop,
         // Plays, or stops what plays; false where it cannot play.
         toggle(curve) {

@@ -8,13 +8,9 @@ function QT_TRANSLATE_NOOP(context, text) {
 }
 
 export const PAGE_TEXTS = {
-    copy: QT_TRANSLATE_NOOP("commands", "Copy picture"),
     copied: QT_TRANSLATE_NOOP("app::PictureActions", "Picture copied"),
-    print: QT_TRANSLATE_NOOP("commands", "Print…"),
     downloadPng: QT_TRANSLATE_NOOP("Page", "Download PNG"),
     downloadSvg: QT_TRANSLATE_NOOP("Page", "Download SVG"),
-    play: QT_TRANSLATE_NOOP("commands", "Play the sound"),
-    stop: QT_TRANSLATE_NOOP("commands", "Stop the sound"),
     //: The disclosure that lists every command with its key.
     keys: QT_TRANSLATE_NOOP("Page", "Keys"),
     downloadSound: QT_TRANSLATE_NOOP("Page", "Download the sound"),
