@@ -359,8 +359,12 @@ private:
         // Qt's own PNG encoder writes the file; the image plugins, which
         // QImageWriter would otherwise load all of first, have nothing to add.
         QCoreApplication::setLibraryPaths({});
+        // Only a picture's file holds the description, which sweeps the
+        // curve once more to find its landmarks.
+        const bool described = format->holds == exporting::Holds::Pixels || format->holds == exporting::Holds::Shapes;
         const exporting::Document document{render::Picture(*curve), factor, qtlayer::Title(*curve), curve,
-                                           qtlayer::LongDescription(*curve, curves::Describe(*curve))};
+                                           described ? qtlayer::LongDescription(*curve, curves::Describe(*curve))
+                                                     : QString()};
         QString error;
         QByteArray bytes;
         if (!format->encode(document, &bytes, &error))
