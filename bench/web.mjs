@@ -168,19 +168,24 @@ async function exploring(page) {
                 worst = Math.max(worst, ...said, ...tone);
         }
         await press(page, ['Escape']);
-        // The first Enter on the curve, which finds its samples and
-        // landmarks: another curve explored in between, as the page keeps
-        // only the last curve explored.
-        const tone = [], said = [];
-        for (let run = 0; run < runs; ++run) {
-            for (const between of [['F1'], ['Enter'], ['Escape'], key])
-                await press(page, between);
-            const t = await press(page, ['Enter']);
-            tone.push(t.tone - t.start);
-            said.push(t.said - t.start);
-            await press(page, ['Escape']);
+        // The first Enter on the curve: another curve explored in between,
+        // as the page keeps only the last curve explored. At once after the
+        // curve is drawn, Enter finds its samples and landmarks; a second
+        // later, as a user presses it who has heard the curve's title, the
+        // page has found them.
+        for (const [when, pause] of [['at once', 0], ['a second after it is drawn', 1000]]) {
+            const tone = [], said = [];
+            for (let run = 0; run < runs; ++run) {
+                for (const between of [['F1'], ['Enter'], ['Escape'], key])
+                    await press(page, between);
+                await new Promise((resolve) => setTimeout(resolve, pause));
+                const t = await press(page, ['Enter']);
+                tone.push(t.tone - t.start);
+                said.push(t.said - t.start);
+                await press(page, ['Escape']);
+            }
+            console.log(`the first Enter on ${curve}, ${when}: tone started ${figures(tone)}, text said ${figures(said)}`);
         }
-        console.log(`the first Enter on ${curve}, its samples and landmarks found: tone started ${figures(tone)}, text said ${figures(said)}`);
     }
     console.log(`worst explore key to its tone started and its text said: ${worst.toFixed(1)} ms (a 60 Hz frame is ${kFrame.toFixed(1)} ms; Enter's new cursor, its landmarks found, aside)`);
 }

@@ -492,6 +492,13 @@ EMSCRIPTEN_KEEPALIVE const View* sinuvel_brf()
     return Held<sinuvel_brf>(curves::BrailleAscii(Surface()));
 }
 
+// Sweeps curve i and finds its landmarks, which its cursor, description and
+// landmarks' table then share, ahead of the first of them.
+EMSCRIPTEN_KEEPALIVE void sinuvel_prepare(int i)
+{
+    Swept(i);
+}
+
 // A cursor on curve i's first sample, its numbers written with that decimal
 // point and minus sign; its count of samples, 0 for a curve that has none.
 EMSCRIPTEN_KEEPALIVE int sinuvel_explore(int i, const char* decimalPoint, const char* minus)

@@ -160,6 +160,9 @@ export async function load(compiled) {
             width: wasm._sinuvel_ring_width(),
             colour: `#${wasm._sinuvel_ring_rgb().toString(16).padStart(6, '0')}`,
         },
+        // The curve swept and its landmarks found, for its cursor,
+        // description and landmarks to come.
+        prepare: (curve) => wasm._sinuvel_prepare(curve.index),
         // A cursor on the curve's first sample, its texts in the words and
         // numbers of `spoken`; null for a curve without a sample. It moves
         // by the moves of `moveKeys`.

@@ -8,6 +8,13 @@
 // library's.
 import { PAGE_TEXTS, arg } from './texts.mjs';
 
+// How long a curve stays on the surface before it is swept for its first
+// Enter: a user who stops on it hears its title first, while one stepping
+// through the curves is not slowed. The largest take a frame and more to
+// sweep in WebAssembly (19–24 ms for parametric 11), which the first Enter
+// then no longer waits for.
+const kSettled = 500;
+
 // Over the surface, a canvas of its own for the ring, so that no copy,
 // download or print of the picture ever holds it.
 function ringOverlay(canvas, { width, height, ring }) {
@@ -60,6 +67,7 @@ export function explore({ library, spoken, canvas, keys, heard, announce, compla
     let shown = null;    // the curve on the surface
     let cursor = null;   // the library's cursor, while exploring
     let playing = null;  // the explorer's tone or sound: its source, and the frame a sound was entered at
+    let preparing;       // the timer that prepares the shown curve for its first Enter
 
     function silence() {
         if (!playing)
@@ -166,6 +174,8 @@ export function explore({ library, spoken, canvas, keys, heard, announce, compla
         // the first sample of the new curve, where the cursor now is.
         drawn(curve, title) {
             shown = curve;
+            clearTimeout(preparing);
+            preparing = setTimeout(() => library.prepare(curve), kSettled);
             if (!cursor || !begin())
                 return title;
             return arg(spoken.say(PAGE_TEXTS.titleAndPoint), title, cursor.said());
