@@ -41,7 +41,7 @@ async function imported(module) {
 // The line that says what failed, in the user's language when the page's
 // texts and translations came.
 function fail(fault, translations) {
-    document.documentElement.dataset.failed = '';
+    document.documentElement.toggleAttribute('data-failed', true);
     import('./texts.mjs').then((texts) => {
         const language = texts.language(translations);
         document.documentElement.lang = language.tag;
