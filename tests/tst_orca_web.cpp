@@ -6,7 +6,6 @@
 #include "orca_session.h"
 
 #include <QFile>
-#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -19,18 +18,6 @@ namespace {
 QRegularExpression Saying(const QString& text)
 {
     return QRegularExpression(QRegularExpression::escape(text));
-}
-
-// The keys that type an address, one xdotool key name for each character.
-QStringList KeysOf(const QString& address)
-{
-    static const QHash<QChar, QString> kNames{{u':', QStringLiteral("colon")},
-                                              {u'/', QStringLiteral("slash")},
-                                              {u'.', QStringLiteral("period")}};
-    QStringList keys;
-    for (const QChar c : address)
-        keys << kNames.value(c, QString(c));
-    return keys;
 }
 
 // The keys a user presses on the surface, in Orca's default browse mode,
@@ -77,25 +64,10 @@ class TestOrcaWeb : public QObject {
         return said;
     }
 
-    // Whether Orca's focus was last taken to the browser's address bar.
-    bool InAddressBar()
-    {
-        static const QRegularExpression kFocusTaken(
-            QStringLiteral(" - ORCA: Changing locusOfFocus from .* to \\[(.*) \\|"));
-        const QStringList log = orca_.Log();
-        for (auto entry = log.crbegin(); entry != log.crend(); ++entry) {
-            const QRegularExpressionMatch taken = kFocusTaken.match(*entry);
-            if (taken.hasMatch())
-                return taken.captured(1) == QLatin1String("combo box") || taken.captured(1) == QLatin1String("entry");
-        }
-        return false;
-    }
-
     // Opens the page in the browser, asking for `languages`, as a user
-    // does once the browser and Orca have settled: Ctrl+L, the address,
-    // Return. What the page's process said, "ready …", or why it cannot
-    // run; `typed` is what Orca had spoken before Return.
-    QByteArray Open(const QString& browser, const QString& languages, qsizetype* typed)
+    // does: from a page of theirs that Orca has been done with. What the
+    // page's process said, "ready …", or why it cannot run.
+    QByteArray Open(const QString& browser, const QString& languages)
     {
         QStringList args{QStringLiteral(SCREEN_READER_PAGE), QStringLiteral("--browser"), browser,
                          QStringLiteral("--site"), QStringLiteral(SITE)};
@@ -103,22 +75,11 @@ class TestOrcaWeb : public QObject {
             args << QStringLiteral("--languages") << languages;
         page_ = orca_.Launch(QStringLiteral(NODE), args);
         QByteArray said = Said("\n", 120000);
-        if (!said.startsWith("blank "))
+        if (said != "started\n")
             return said + page_->readAllStandardError();
         if (!orca_.WaitForQuiet(1000))
             return "Orca never stopped presenting the browser's start; its log: " + orca_.LogPath().toUtf8();
-        // The address is typed once Orca follows the focus there, or it
-        // takes the letters for its own commands on the page.
-        QString error;
-        if (!orca_.Keys({QStringLiteral("ctrl+l")}, &error))
-            return error.toUtf8();
-        if (!XSession::WaitFor([&] { return InAddressBar(); }, 30000))
-            return "Orca never followed the focus to the address bar; its log: " + orca_.LogPath().toUtf8();
-        if (!orca_.Keys(KeysOf(said.mid(6).trimmed()), &error))
-            return error.toUtf8();
-        *typed = orca_.SpokenCount();
-        if (!orca_.Keys({QStringLiteral("Return")}, &error))
-            return error.toUtf8();
+        page_->write("open\n");
         said = Said("\n", 120000);
         return said.startsWith("ready ") ? said : said + page_->readAllStandardError();
     }
@@ -201,8 +162,8 @@ private slots:
         QFETCH(QString, opened);
         QFETCH(QStringList, said);
         QFETCH(QString, stepped);
-        qsizetype from = 0;
-        const QByteArray ready = Open(browser, languages, &from);
+        const qsizetype from = orca_.SpokenCount();
+        const QByteArray ready = Open(browser, languages);
         if (ready.startsWith("missing "))
             QSKIP(ready.mid(8).trimmed().constData());
         QVERIFY2(ready.startsWith("ready "), ready.constData());

@@ -1,6 +1,6 @@
 // Either browser the page's tests run in, by name, behind one interface:
 // launch(name, { languages, window, hosts }) gives a browser with
-// newPage({ ownContext, view }), version and close(); its pages have goto,
+// newPage({ ownContext, view, url }), version and close(); its pages have goto,
 // reload, loaded, evaluate, waitFor, addInitScript, setView, press, hold,
 // click, screenshot, download, downloads, accessible, description, errors
 // and close.

@@ -198,12 +198,13 @@ export class Chromium extends BrowserProcess {
             `${JSON.stringify({ id, method, params, ...(sessionId ? { sessionId } : {}) })}\0`));
     }
 
-    // A new tab, attached: in a context of its own (its own storage, caches
-    // and service workers, as in a private window), or in the profile's;
-    // seen as focused, in a view of that size, its console's errors kept.
-    async newPage({ ownContext = true, view } = {}) {
+    // A new tab, attached, showing `url`: in a context of its own (its own
+    // storage, caches and service workers, as in a private window), or in
+    // the profile's; seen as focused, in a view of that size, its console's
+    // errors kept.
+    async newPage({ ownContext = true, view, url = 'about:blank' } = {}) {
         const { browserContextId } = ownContext ? await this.send('Target.createBrowserContext') : {};
-        const { targetId } = await this.send('Target.createTarget', { url: 'about:blank', browserContextId });
+        const { targetId } = await this.send('Target.createTarget', { url, browserContextId });
         const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
         const page = new Session(this, sessionId);
         page.browserContextId = browserContextId;

@@ -262,8 +262,9 @@ export class Firefox extends BrowserProcess {
 
     // A new window, in a context of its own (its own storage, caches and
     // service workers, as in a private window) or in the profile's, brought
-    // to the front so that it has the focus; in a view of that size.
-    async newPage({ ownContext = true, view } = {}) {
+    // to the front so that it has the focus; in a view of that size,
+    // showing `url` once loaded, if one is given.
+    async newPage({ ownContext = true, view, url } = {}) {
         const { userContext } = ownContext ? await this.send('browser.createUserContext') : {};
         const { context } = await this.send('browsingContext.create',
             { type: 'window', ...(userContext ? { userContext } : {}) });
@@ -272,6 +273,8 @@ export class Firefox extends BrowserProcess {
         await this.send('browsingContext.activate', { context });
         if (view)
             await page.setView(view);
+        if (url)
+            await page.goto(url);
         return page;
     }
 
