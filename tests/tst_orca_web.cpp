@@ -112,6 +112,8 @@ private slots:
     }
     void cleanup()
     {
+        if (QTest::currentTestFailed())
+            qInfo("Where Orca's focus went:\n%s", qPrintable(orca_.FocusTrail().join(u'\n')));
         XSession::End(page_);
         orca_.Stop();
     }

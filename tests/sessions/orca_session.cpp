@@ -45,7 +45,8 @@ const QRegularExpression& SpeechEntry()
 const QRegularExpression& SayAllEntry()
 {
     static const QRegularExpression entry(
-        QStringLiteral(R"(^\d\d:\d\d:\d\d\.\d+ - (?:WEB|DEFAULT) SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: -?\d+\)$)"),
+        QStringLiteral(
+            R"(^\d\d:\d\d:\d\d\.\d+ - (?:WEB|DEFAULT) SAY ALL: \[.*?\] '(.*)' \(\d+-\d+, current: -?\d+\)$)"),
         QRegularExpression::DotMatchesEverythingOption);
     return entry;
 }
@@ -234,6 +235,18 @@ qsizetype OrcaSession::WaitForLog(const QRegularExpression& pattern, qsizetype f
     qsizetype at = -1;
     XSession::WaitFor([&] { return (at = Find(Log(), pattern, from)) >= 0; }, ms);
     return at;
+}
+
+QStringList OrcaSession::FocusTrail()
+{
+    static const QRegularExpression kTrail(QStringLiteral(
+        R"( - (EVENT MANAGER: Dequeued (object:state-changed:(focused|busy)|document:load-complete) |)"
+        R"(ORCA: Changing locusOfFocus |WEB: (Doing SayAll|Setting locus|Using focus mode|Not using focus mode)))"));
+    QStringList trail;
+    for (const QString& entry : Log())
+        if (kTrail.match(entry).hasMatch())
+            trail << entry.section(u'\n', 0, 0);
+    return trail;
 }
 
 bool OrcaSession::WaitForQuiet(int quietMs, int ms)

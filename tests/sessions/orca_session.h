@@ -78,6 +78,11 @@ public:
     QStringList Log();
     qsizetype WaitForLog(const QRegularExpression& pattern, qsizetype from = 0, int ms = 30000);
     QString LogPath() const { return logPath_; }
+    // The entries of Orca's log that tell where its focus went and why:
+    // the focus and load events it handled, its moves of the focus, its
+    // choices of mode and its readings of whole pages. What a failure of a
+    // test on a screen reader's focus is read with.
+    QStringList FocusTrail();
     // Waits until Orca has logged nothing for `quietMs`: it has handled
     // every event sent to it so far. False when it has not after `ms`.
     bool WaitForQuiet(int quietMs, int ms = 30000);
