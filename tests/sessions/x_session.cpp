@@ -157,11 +157,21 @@ bool XSession::Start(const Options& options, QString* error)
     env_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString::fromUtf8(bus_->readLine().trimmed()));
 
     if (options.windowManager) {
-        windowManager_ = Launch(QStringLiteral("openbox"), {}, env_);
+        const QString output = folder.filePath(QStringLiteral("openbox.out"));
+        windowManager_ = Launch(QStringLiteral("openbox"), {}, env_, output);
         // Longer than the other starts: under the parallel tests openbox
         // has been seen to take more than 10 s.
-        if (!WaitFor([this] { return WindowManagerReady(env_); }, 30000))
-            return Fail(error, QStringLiteral("openbox did not start"));
+        const auto ended = [this] {
+            return windowManager_->state() == QProcess::NotRunning || windowManager_->waitForFinished(0);
+        };
+        if (!WaitFor([&] { return WindowManagerReady(env_) || ended(); }, 30000) || ended()) {
+            QFile said(output);
+            const QString why = said.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(said.readAll()).trimmed()
+                                                               : QString();
+            return Fail(error, (ended() ? QStringLiteral("openbox ended as it started")
+                                        : QStringLiteral("openbox did not start within 30 s"))
+                                   + (why.isEmpty() ? QString() : QStringLiteral(": ") + why));
+        }
     }
     return true;
 }
