@@ -11,7 +11,7 @@ import { PAGE_TEXTS, arg } from './texts.mjs';
 // How long a curve stays on the surface before it is swept for its first
 // Enter: a user who stops on it hears its title first, while one stepping
 // through the curves is not slowed. The largest take a frame and more to
-// sweep in WebAssembly (19–24 ms for parametric 11), which the first Enter
+// sweep in WebAssembly (17–21 ms for parametric 11), which the first Enter
 // then no longer waits for.
 const kSettled = 500;
 
