@@ -71,6 +71,11 @@ curves::Key KeyAt(int i, int k)
     return keys[std::size_t(k) % keys.size()];
 }
 
+const curves::MoveKey& MoveKeyAt(int k)
+{
+    return curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()];
+}
+
 // A key as KeyboardEvent.key names it, Shift and Ctrl aside.
 const char* BrowserKey(curves::Key::Code code)
 {
@@ -320,19 +325,19 @@ EMSCRIPTEN_KEEPALIVE int sinuvel_move_key_count()
 }
 EMSCRIPTEN_KEEPALIVE const char* sinuvel_move_key(int k)
 {
-    return BrowserKey(curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.code);
+    return BrowserKey(MoveKeyAt(k).key.code);
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_move_shift(int k)
 {
-    return curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.shift;
+    return MoveKeyAt(k).key.shift;
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_move_control(int k)
 {
-    return curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].key.control;
+    return MoveKeyAt(k).key.control;
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_move_of(int k)
 {
-    return int(curves::kMoveKeys[std::size_t(k) % curves::kMoveKeys.size()].move);
+    return int(MoveKeyAt(k).move);
 }
 EMSCRIPTEN_KEEPALIVE int sinuvel_move_repeat()
 {

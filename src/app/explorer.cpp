@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QKeyEvent>
 
-
 namespace app {
 
 namespace {
